@@ -1,0 +1,125 @@
+#include "profile/wide_line.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace tv {
+namespace {
+
+// Whether the centre of pixel (x, y) lies within 1.5 pixels of the line from a to b, in
+// exact integer arithmetic: squared distances are integers, so <= 2.25 means <= 2.
+bool coveredExactly(int64_t x, int64_t y, PixelPos a, PixelPos b) {
+    const auto within = [&](PixelPos end) {
+        return (x - end.x) * (x - end.x) + (y - end.y) * (y - end.y) <= 2;
+    };
+    if (within(a) || within(b)) {
+        return true;
+    }
+    const int64_t dx = b.x - a.x;
+    const int64_t dy = b.y - a.y;
+    const int64_t length_sq = dx * dx + dy * dy;
+    const int64_t along = (x - a.x) * dx + (y - a.y) * dy;
+    const int64_t across = (x - a.x) * dy - (y - a.y) * dx;
+    return length_sq > 0 && along >= 0 && along <= length_sq &&
+           4 * across * across <= 9 * length_sq;
+}
+
+// The rasterised line as a grid of 0 and 1, failing on spans that leave the image, come
+// twice for a row, or come out of order.
+std::vector<char> rasterised(PixelPos a, PixelPos b, int width, int height) {
+    std::vector<char> grid(static_cast<size_t>(width * height), 0);
+    int previous_row = -1;
+    forEachWideLineSpan(a, b, width, height, [&](int y, int first, int last) {
+        EXPECT_GT(y, previous_row);
+        EXPECT_LT(y, height);
+        EXPECT_GE(first, 0);
+        EXPECT_LE(first, last);
+        EXPECT_LT(last, width);
+        previous_row = y;
+        for (int x = first; x <= last; ++x) {
+            grid[static_cast<size_t>(y * width + x)] = 1;
+        }
+    });
+    return grid;
+}
+
+std::string describe(PixelPos a, PixelPos b) {
+    return "(" + std::to_string(a.x) + ", " + std::to_string(a.y) + ") to (" + std::to_string(b.x) +
+           ", " + std::to_string(b.y) + ")";
+}
+
+void expectExactCoverage(PixelPos a, PixelPos b, int width, int height) {
+    const std::vector<char> grid = rasterised(a, b, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool expected = coveredExactly(x, y, a, b);
+            if (grid[static_cast<size_t>(y * width + x)] != expected) {
+                ADD_FAILURE() << describe(a, b) << ": pixel (" << x << ", " << y << ") "
+                              << (expected ? "left out" : "covered wrongly");
+                return;
+            }
+        }
+    }
+}
+
+TEST(WideLine, CoversExactlyThePixelsWithinOneAndAHalfOfTheLine) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-6, 46);
+    std::uniform_int_distribution<int> near(-3, 3);
+    for (int i = 0; i < 4000; ++i) {
+        const PixelPos a{coordinate(random), coordinate(random)};
+        // Half the lines short, where rounding at the ends matters most.
+        const PixelPos b = i % 2 == 0 ? PixelPos{coordinate(random), coordinate(random)}
+                                      : PixelPos{a.x + near(random), a.y + near(random)};
+        expectExactCoverage(a, b, 40, 32);
+    }
+}
+
+TEST(WideLine, ShapesOfTheSimplestLines) {
+    // A dot is the 3 x 3 block around it; a horizontal line is three rows high and reaches
+    // one pixel past each end; a long diagonal covers five pixels a row in its middle.
+    std::vector<char> dot = rasterised({5, 5}, {5, 5}, 12, 12);
+    int count = 0;
+    for (char c : dot) {
+        count += c;
+    }
+    EXPECT_EQ(count, 9);
+    EXPECT_EQ(dot[4 * 12 + 4], 1);
+    EXPECT_EQ(dot[6 * 12 + 6], 1);
+
+    int rows = 0;
+    forEachWideLineSpan({10, 20}, {50, 20}, 100, 100, [&](int y, int first, int last) {
+        ++rows;
+        EXPECT_EQ(first, 9) << y;
+        EXPECT_EQ(last, 51) << y;
+    });
+    EXPECT_EQ(rows, 3);
+
+    forEachWideLineSpan({0, 0}, {60, 60}, 100, 100, [&](int y, int first, int last) {
+        if (y == 30) {
+            EXPECT_EQ(first, 28);
+            EXPECT_EQ(last, 32);
+        }
+    });
+}
+
+TEST(WideLine, StaysInsideTheImageWhateverTheEnds) {
+    // Ends far outside, on every side, or at the extremes of the pixel type.
+    const PixelPos far[] = {
+        {-2000000000, -2000000000}, {2000000000, 5},       {5, 2000000000}, {-1, -1},
+        {INT32_MAX, INT32_MIN},     {INT32_MIN, INT32_MAX}};
+    for (PixelPos a : far) {
+        for (PixelPos b : far) {
+            rasterised(a, b, 16, 9);
+        }
+        rasterised(a, {8, 4}, 16, 9);
+    }
+    forEachWideLineSpan({0, 0}, {9, 9}, 0, 10, [](int, int, int) { ADD_FAILURE(); });
+    forEachWideLineSpan({0, 0}, {9, 9}, 10, 0, [](int, int, int) { ADD_FAILURE(); });
+}
+
+}  // namespace
+}  // namespace tv
