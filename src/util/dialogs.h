@@ -1,10 +1,11 @@
 // The one door through which the program shows modal windows: message boxes, the
-// colour dialog and the file dialogs. The editor uses the Qt implementation; tests
-// give the main window a scripted one, so no test ever waits on a window.
+// colour dialog, the file dialogs and the progress window of a long task. The editor uses the Qt
+// implementation; tests give the main window a scripted one, so no test ever waits on a window.
 #pragma once
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace tv {
@@ -12,6 +13,22 @@ namespace tv {
 enum class MsgIcon { Error, Question, Warning };
 enum class MsgButtons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class MsgResult { Ok, Yes, No, Cancel, Retry };
+
+// What the export dialog starts with and what it answers: the file name as entered, the
+// filter chosen (counted from 0) and the scale in millimetres per profile unit.
+struct ExportChoice {
+    QString file_name;
+    int filter_index = 0;
+    double scale = 50.0;
+};
+
+// The window of a task that runs on the user-interface thread, told how far the task is.
+class ProgressWindow {
+  public:
+    virtual ~ProgressWindow() = default;
+    // `share` of the task is done (0 to 1); false once the user has cancelled it.
+    [[nodiscard]] virtual bool advance(double share) = 0;
+};
 
 class Dialogs {
   public:
@@ -30,6 +47,17 @@ class Dialogs {
                                                               const QString& filter) = 0;
     [[nodiscard]] virtual std::optional<QString> openFileName(const QString& preset,
                                                               const QString& filter) = 0;
+
+    // The export dialog: a save dialog (it asks before overwriting) with `filter` as above
+    // and a field for the scale, labelled `scale_label`; nothing when the user cancels.
+    [[nodiscard]] virtual std::optional<ExportChoice> exportFileName(
+        const ExportChoice& preset, const QString& filter, const QString& caption,
+        const QString& scale_label) = 0;
+
+    // A progress window that appears only once the task has taken half a second, so a
+    // short task shows nothing, and lets the user cancel it.
+    [[nodiscard]] virtual std::unique_ptr<ProgressWindow> progress(const QString& caption,
+                                                                   const QString& text) = 0;
 };
 
 }  // namespace tv
