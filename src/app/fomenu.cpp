@@ -73,9 +73,14 @@ Tform_fomenu::Tform_fomenu(QWidget* parent) : QMainWindow(parent) {
 }
 
 Tform_fomenu::~Tform_fomenu() {
-    // The view holds references to the scene, the profile and the frame counters, members of
-    // this window that are gone by the time QWidget deletes the children: it goes first.
+    // The view and the tool windows hold references to the session and the frame counters,
+    // members of this window that are gone by the time QWidget deletes the children: they
+    // go first.
     delete gl_view;
+    for (QWidget* window :
+         std::initializer_list<QWidget*>{form_zoom, form_mozg, form_forg, form_feny, form_anyag}) {
+        delete window;
+    }
 }
 
 void Tform_fomenu::setDialogs(std::unique_ptr<Dialogs> dialogs) {
@@ -100,7 +105,6 @@ void Tform_fomenu::FormCreate() {
     buildStatusBar();
     buildViewMenu();
 
-    untitled = true;
     lang_dir = QDir::currentPath();
     if (!lang_dir.endsWith(QLatin1Char('/'))) {
         lang_dir += QLatin1Char('/');
@@ -115,8 +119,9 @@ void Tform_fomenu::FormCreate() {
              area.y() + area.height() / 2 - height() / 2);
     }
 
-    profile = ProfileModel{};
     profile_buffer = QImage(gc2d->size(), QImage::Format_RGB32);
+    session_.addObserver([this](unsigned changes) { showSession(changes); });
+    showSession(kChangedEverything);
 
     Timer = new QTimer(this);
     Timer->setObjectName(QStringLiteral("Timer"));
@@ -164,12 +169,6 @@ void Tform_fomenu::buildEditorBand() {
     g_igazit = speedButton(band, "g_igazit", 264, 0, Glyph::Snap, true);
     exclusivePair(this, g_folytonos, g_kulon);
     exclusivePair(this, g_x, g_y);
-    g_folytonos->setChecked(true);
-    g_y->setChecked(true);
-    g_igazit->setChecked(true);
-    g_igazit->setEnabled(false);
-    g_surubb->setEnabled(false);
-    g_ritkabb->setEnabled(false);
 }
 
 void Tform_fomenu::build3dBand() {
@@ -195,7 +194,6 @@ void Tform_fomenu::build3dBand() {
     g_obj = new ColorButton(band, QStringLiteral("O"),
                             QRect(24, kLowerRow, kButtonWidth, kButtonHeight));
     g_obj->setObjectName(QStringLiteral("g_obj"));
-    g_obj->setColor(defaultColor(kColorObject));
     szog = new SegmentsBox(band);
     szog->setObjectName(QStringLiteral("szog"));
     szog->setGeometry(56, kLowerRow, 49, kButtonHeight);
@@ -233,11 +231,15 @@ void Tform_fomenu::buildClientArea() {
     QPalette black = panel_view->palette();
     black.setColor(QPalette::Window, Qt::black);
     panel_view->setPalette(black);
-    gl_view = new View3DWidget(scene_state, profile, frames, panel_view);
+    gl_view =
+        new View3DWidget(session_.sceneForRendering(), session_.profile(), frames, panel_view);
     gl_view->setObjectName(QStringLiteral("gl_view"));
     gl_view->setControlsSource([this] {
-        return ViewControls{axis(),     displayMode(), g_tengely->isChecked(), g_norm->isChecked(),
-                            segments(), g_obj->color()};
+        const ObjectDocument& settings = session_.settings();
+        return ViewControls{
+            session_.axis(),          session_.displayMode(),
+            settings.show_axes,       settings.show_normals,
+            session_.typedSegments(), static_cast<uint32_t>(settings.colors[kColorObject])};
     });
 }
 
@@ -261,6 +263,8 @@ void Tform_fomenu::connectHandlers() {
     connect(g_kilep, &QToolButton::clicked, this, &QWidget::close);
     connect(g_folytonos, &QToolButton::clicked, this, &Tform_fomenu::g_folytonosClick);
     connect(g_kulon, &QToolButton::clicked, this, &Tform_fomenu::g_folytonosClick);
+    connect(g_ford, &QToolButton::clicked, this, &Tform_fomenu::g_fordClick);
+    connect(g_igazit, &QToolButton::clicked, this, &Tform_fomenu::g_igazitClick);
     connect(g_torol, &QToolButton::clicked, this, &Tform_fomenu::g_torolClick);
     connect(g_x, &QToolButton::clicked, this, [this] { g_xClick(g_x); });
     connect(g_y, &QToolButton::clicked, this, [this] { g_xClick(g_y); });
@@ -280,9 +284,15 @@ void Tform_fomenu::connectHandlers() {
     connect(g_alap, &QToolButton::clicked, this, &Tform_fomenu::g_alapClick);
     connect(g_hatter, &QToolButton::clicked, this, [this] { g_hatterClick(g_hatter); });
     connect(g_obj, &QToolButton::clicked, this, [this] { g_hatterClick(g_obj); });
-    connect(g_tengely, &QToolButton::clicked, this, &Tform_fomenu::g_tengelyClick);
-    connect(g_norm, &QToolButton::clicked, this, &Tform_fomenu::g_tengelyClick);
+    connect(g_tengely, &QToolButton::clicked, this, [this] { g_tengelyClick(g_tengely); });
+    connect(g_norm, &QToolButton::clicked, this, [this] { g_tengelyClick(g_norm); });
     connect(list_tip, &QComboBox::currentIndexChanged, this, &Tform_fomenu::list_tipChange);
+    // The view shows a count as it is typed; the stored count changes when it is stepped,
+    // entered or left.
+    connect(szog, &SegmentsBox::typedValueChanged, this,
+            [this](int typed) { session_.setTypedSegments(typed); });
+    connect(szog, &QSpinBox::valueChanged, this,
+            [this](int value) { session_.setSegments(value); });
     for (QToolButton* toggle : {g_zoom, g_mozg, g_forg, g_anyag, g_feny}) {
         connect(toggle, &QToolButton::clicked, this, [this, toggle] { toggleToolWindow(toggle); });
     }
@@ -301,7 +311,7 @@ void Tform_fomenu::createWindows() {
     form_feny->setObjectName(QStringLiteral("form_feny"));
     form_anyag->setObjectName(QStringLiteral("form_anyag"));
     form_nevjegy->setObjectName(QStringLiteral("form_nevjegy"));
-    connectHistory();
+    connectTrackBarGestures();
     for (QDockWidget* window : std::initializer_list<QDockWidget*>{form_zoom, form_mozg, form_forg,
                                                                    form_feny, form_anyag}) {
         // Queued: the dock areas have their new layout only after the change is handled.

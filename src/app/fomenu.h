@@ -1,6 +1,7 @@
 // The main window: the control bars with the document, editor and 3D-view buttons,
-// the drawing surface on the left, the 3D view on the right and the status bar. It
-// owns everything the program keeps: the profile, the scene state, the texts.
+// the drawing surface on the left, the 3D view on the right and the status bar. It owns
+// the editing session and shows it; its handlers turn events into the session's
+// operations. The texts of the interface are the window's own.
 #pragma once
 
 #include <QImage>
@@ -17,6 +18,7 @@
 #include "profile/profile_canvas.h"
 #include "profile/profile_model.h"
 #include "profile/profile_surface.h"
+#include "session/editor_session.h"
 #include "toolwin/tool_host.h"
 #include "util/dialogs.h"
 #include "view3d/frame_counters.h"
@@ -36,7 +38,6 @@ class QToolButton;
 namespace tv {
 
 class Band;
-class EditHistory;
 class ColorButton;
 class ControlBar;
 class SegmentsBox;
@@ -86,22 +87,16 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     }
 
     // Modified state and caption.
-    bool IsModified() const;
-    void SetModified(bool flag) override;
+    bool IsModified() const { return session_.modified(); }
+    void SetModified(bool flag) { session_.setModified(flag); }
     void updateCaption();
 
-    // Settings held by controls.
-    Axis axis() const;
-    bool separateMode() const;
-    bool snapping() const;
-    int displayMode() const override;
-    int segments() const;
-
     // ToolHost.
-    TSceneState& scene() override { return scene_state; }
+    EditorSession& session() override { return session_; }
     Dialogs& dialogs() override { return *dialogs_; }
-    void setObjectButtonColor(uint32_t color) override;
     void toolWindowClosed(ToolWindowId id) override;
+    // The scene the view draws; tests set one-off turns and orientations through it.
+    TSceneState& scene() { return session_.sceneForRendering(); }
 
     // Window events.
     void FormResize();
@@ -120,13 +115,16 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void g_folytonosClick();
     void g_torolClick();
     void g_xClick(QToolButton* sender);
+    void g_fordClick();
+    void g_igazitClick();
     void g_racsClick();
     void g_surubbClick();
     void g_ritkabbClick();
 
     // 3D view switches and tool window toggles.
     void list_tipChange();
-    void g_tengelyClick();
+    // Click of g_tengely and g_norm.
+    void g_tengelyClick(QToolButton* sender);
     void toggleToolWindow(QToolButton* button);
 
     // Document commands.
@@ -146,19 +144,19 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     // Export of the solid on screen (the 3D view's context menu, Ctrl+E).
     void mi_exportClick();
 
-    // The document as a file holds it, read from the windows and their controls.
+    // The document as a file holds it; a count being typed in `szog` is taken first.
     ObjectDocument documentFromWindows() const;
 
     // Undo and redo (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y) of the commands that mark the
     // document modified; the history is what tests read.
     void undoEdit();
     void redoEdit();
-    const EditHistory& editHistory() const { return *history_; }
+    const DocumentHistory& editHistory() const { return session_.history(); }
 
     // What the program keeps, for reading.
-    const ProfileModel& profileModel() const { return profile; }
-    bool isUntitled() const { return untitled; }
-    const QString& fileName() const { return file_name; }
+    const ProfileModel& profileModel() const { return session_.profile(); }
+    bool isUntitled() const { return session_.untitled(); }
+    QString fileName() const { return QString::fromStdString(session_.fileName()); }
     bool startupFailed() const { return startup_failed; }  // no language file: the program ends
     const ComponentSlots& componentSlots() const { return component_slots; }
 
@@ -182,8 +180,9 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void buildViewMenu();
     void connectHandlers();
     void installFileShortcuts();
-    // Sets the axis buttons without converting the profile (used when a file is loaded).
-    void setAxisButtons(Axis axis);
+    // Shows what the session changed in the main window's own controls.
+    void showSession(unsigned changes);
+    void showSettings();
     void renderProfilePicture();
     SurfaceSize surfaceSize() const;
     PixelPos mousePixel(int x, int y) const;
@@ -191,16 +190,8 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void showError(int text_id, const QString& path);
     [[nodiscard]] bool writeDocumentFile(const QString& target, const std::vector<uint8_t>& image);
     [[nodiscard]] bool readDocumentFile(const QString& path, std::vector<uint8_t>& bytes);
-    void applyDocument(const ObjectDocument& document);
-    void applyCommonSteps(const QString& path);
-    void showDocumentColors();
-
-    // The undo history's hooks; each does nothing before the tool windows exist.
-    void connectHistory();
-    void noteEdit();
-    void settleEdit();
-    void restartHistory();
-    void markHistorySaved();
+    // A drag of a tool window's track bar is one undo step.
+    void connectTrackBarGestures();
 
     // Controls, named as the rest of the program refers to them; each carries its name as
     // its object name too, by which tests find it.
@@ -255,12 +246,9 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     Tform_nevjegy* form_nevjegy = nullptr;
 
     // What the program keeps.
-    ProfileModel profile;
-    TSceneState scene_state;
+    EditorSession session_;
     FrameCounters frames;
     TextTable ui_texts;
-    bool untitled = true;
-    QString file_name;
     QString lang_dir;
     bool layout_changed = true;
     QImage profile_buffer;
@@ -275,9 +263,6 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     FileOps* file_ops_ = &posixFileOps();
     // Where the start-up looks for language files when the start directory has none.
     std::vector<std::string> language_fallback_dirs_;
-    Axis points_axis_ = Axis::Y;  // the axis the profile's coordinates are read against
-    EditHistory* history_ = nullptr;
-    std::vector<QSlider*> track_bars_;  // the tool windows' track bars, whose drags are one step
 };
 
 }  // namespace tv

@@ -3,7 +3,7 @@
 // background and object colours, the About box; and the 3D view's switches.
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QSignalBlocker>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "app/fomenu.h"
@@ -15,7 +15,6 @@
 #include "toolwin/mozg.h"
 #include "toolwin/nevjegy.h"
 #include "toolwin/zoom.h"
-#include "view3d/scene_controls.h"
 #include "view3d/view3d_widget.h"
 
 namespace tv {
@@ -42,12 +41,7 @@ void Tform_fomenu::g_ujClick() {
     if (!mayDiscardChanges()) {
         return;
     }
-    SetModified(false);
-    profile.clear();
-    untitled = true;
-    updateCaption();
-    gc2dPaint();
-    restartHistory();
+    session_.newDocument();
 }
 
 void Tform_fomenu::closeEvent(QCloseEvent* event) {
@@ -69,36 +63,14 @@ void Tform_fomenu::g_alapClick() {
                           MsgButtons::YesNo) != MsgResult::Yes) {
         return;
     }
-    {
-        const QSignalBlocker quiet(list_tip);
-        list_tip->setCurrentIndex(kDefaultDisplayMode < list_tip->count() ? kDefaultDisplayMode
-                                                                          : -1);
-    }
-    const uint32_t background = defaultColor(kColorBackground);
-    g_hatter->setColor(background);
-    scene_state.setColor(kColorBackground, background);
-    szog->setValue(kDefaultSegments);
-    form_zoom->g_alapClick();
-    form_mozg->g_alapClick();
-    form_forg->g_alapClick();
-    form_anyag->g_alapClick();
-    form_feny->g_alapClick();
-    g_tengely->setChecked(false);
-    g_norm->setChecked(false);
+    session_.reset3dSettings();
+    form_feny->rb_1->setChecked(true);  // the light window shows light 1 again
 }
 
 void Tform_fomenu::g_hatterClick(ColorButton* sender) {
-    if (!sender->chooseColor(dialogs())) {
-        return;
+    if (sender->chooseColor(dialogs())) {
+        session_.setColor(sender == g_hatter ? kColorBackground : kColorObject, sender->color());
     }
-    const uint32_t chosen = sender->color();
-    if (sender == g_hatter) {
-        scene_state.setColor(kColorBackground, chosen);
-    } else {
-        scene_state.setColor(kColorObject, chosen);
-        form_anyag->g_mdiff->setColor(chosen);
-    }
-    SetModified(true);
 }
 
 void Tform_fomenu::g_nevjegyClick() {
@@ -107,12 +79,15 @@ void Tform_fomenu::g_nevjegyClick() {
 }
 
 void Tform_fomenu::list_tipChange() {
-    form_anyag->UpdateEnabledState();
-    form_feny->rb_1Click();
+    session_.setDisplayMode(list_tip->currentIndex());
 }
 
-void Tform_fomenu::g_tengelyClick() {
-    SetModified(true);
+void Tform_fomenu::g_tengelyClick(QToolButton* sender) {
+    if (sender == g_tengely) {
+        session_.setShowAxes(g_tengely->isChecked());
+    } else {
+        session_.setShowNormals(g_norm->isChecked());
+    }
 }
 
 void Tform_fomenu::toggleToolWindow(QToolButton* button) {

@@ -51,8 +51,8 @@ void Tform_fomenu::mi_exportClick() {
 
     SolidExportSettings settings;
     settings.format = file.format;
-    settings.axis = axis();
-    settings.segments = kSegmentsRange.clamp(segments());
+    settings.axis = session_.axis();
+    settings.segments = kSegmentsRange.clamp(session_.typedSegments());
     settings.scale = chosen->scale;
 
     // The progress window rests the view while it lives: a frame of a large solid would cost
@@ -62,7 +62,7 @@ void Tform_fomenu::mi_exportClick() {
         const std::unique_ptr<ProgressWindow> window = dialogs().progress(
             uiText(kTextExportCaption), uiFormat(kTextExporting, {FormatArg(path.toStdString())}));
         result = exportSolid(
-            profile, settings, path.toStdString(),
+            session_.profile(), settings, path.toStdString(),
             [&window](double share) { return window->advance(share); }, *file_ops_);
     }
 

@@ -13,17 +13,11 @@
 #include "lang/language_file.h"
 #include "lang/settings_file.h"
 #include "lang/start_language.h"
-#include "toolwin/anyag.h"
-#include "toolwin/feny.h"
 #include "util/vex1.h"
 
 namespace tv {
 
 void Tform_fomenu::Startup() {
-    // The resets run while the text table is still empty, so the modified mark they
-    // set is the empty word and the document starts not modified.
-    form_anyag->g_alapClick();
-    form_feny->g_alapClick();
     assignDefaultTexts(ui_texts);
     component_slots = collectComponentSlots(*this);
 
@@ -70,7 +64,7 @@ void Tform_fomenu::Startup() {
         }};
     applyStartLanguage(settings, lang_dir.toStdString(), languages, ui_texts, calls);
     updateCaption();
-    restartHistory();  // the start-up resets are no step to undo
+    session_.restartHistory();
 }
 
 void Tform_fomenu::list_langSelect() {
@@ -96,12 +90,15 @@ void Tform_fomenu::list_langSelect() {
                                                 MsgButtons::Ok);
                           });
     }
-    SetModified(IsModified());
-    if (untitled) {
+    showSession(kChangedModified);
+    if (session_.untitled()) {
         updateCaption();
     }
-    const QSignalBlocker quiet(list_tip);
-    list_tip->setCurrentIndex(reselectedIndex(remembered, list_tip->count()));
+    {
+        const QSignalBlocker quiet(list_tip);
+        list_tip->setCurrentIndex(reselectedIndex(remembered, list_tip->count()));
+    }
+    session_.setDisplayMode(list_tip->currentIndex());
 }
 
 }  // namespace tv

@@ -19,19 +19,21 @@ SurfaceSize Tform_fomenu::surfaceSize() const {
 }
 
 PixelPos Tform_fomenu::mousePixel(int x, int y) const {
-    return mousePositionToPixel(x, y, surfaceSize(), SnapSettings{snapping(), profile.gridStep()});
+    return mousePositionToPixel(x, y, surfaceSize(),
+                                SnapSettings{session_.snapping(), session_.profile().gridStep()});
 }
 
 void Tform_fomenu::renderProfilePicture() {
     const SurfaceSize size = surfaceSize();
     if (layout_changed || profile_buffer.size() != QSize(size.width, size.height)) {
         gl_view->requestProjection();
-        profile.relayout(size, axis());
+        session_.layoutProfile(size);
         profile_buffer =
             QImage(std::max(1, size.width), std::max(1, size.height), QImage::Format_RGB32);
         layout_changed = false;
     }
-    profile_canvas_.paint(profile_buffer, profile, CanvasOptions{g_racs->isChecked(), axis()});
+    profile_canvas_.paint(profile_buffer, session_.profile(),
+                          CanvasOptions{session_.grid(), session_.axis()});
 }
 
 const QImage& Tform_fomenu::profilePicture() {
@@ -52,81 +54,53 @@ void Tform_fomenu::gc2dMouseDown(Qt::MouseButton button, int x, int y) {
     if (gc2d->width() < kSmallestUsableSurface || gc2d->height() < kSmallestUsableSurface) {
         return;
     }
-    if (button != Qt::LeftButton || profile.full()) {
+    if (button != Qt::LeftButton || session_.profile().full()) {
         return;
     }
     if (layout_changed) {
         renderProfilePicture();  // the square area must be known before a point is placed
     }
-    SetModified(true);
-    profile.beginDrag(mousePixel(x, y), gc2d->height(), axis(), g_ford->isChecked());
-    gc2dPaint();
+    session_.pressPoint(mousePixel(x, y), gc2d->height());
 }
 
 void Tform_fomenu::gc2dMouseMove(int x, int y) {
-    if (profile.dragTo(mousePixel(x, y), gc2d->height(), axis())) {
-        gc2dPaint();
-    }
+    session_.dragPointTo(mousePixel(x, y), gc2d->height());
 }
 
 void Tform_fomenu::gc2dMouseUp(Qt::MouseButton /*button*/, int x, int y) {
-    if (profile.endDrag(mousePixel(x, y), gc2d->height(), axis(), separateMode())) {
-        gc2dPaint();
-    }
-    settleEdit();
+    session_.releasePoint(mousePixel(x, y), gc2d->height());
 }
 
 void Tform_fomenu::g_folytonosClick() {
-    if (profile.empty()) {
-        return;
-    }
-    profile.startNewStroke();
-    gc2dPaint();
+    session_.chooseDrawingMode(g_folytonos->isChecked());
+}
+
+void Tform_fomenu::g_fordClick() {
+    session_.setFlip(g_ford->isChecked());
 }
 
 void Tform_fomenu::g_torolClick() {
-    SetModified(true);
-    if (profile.empty()) {
-        return;
-    }
-    profile.removeLast(separateMode());
-    gc2dPaint();
+    session_.deleteLastPoint();
 }
 
 void Tform_fomenu::g_xClick(QToolButton* /*sender*/) {
-    const Axis chosen = axis();
-    if (chosen == points_axis_) {
-        return;
-    }
-    profile.convertAxis(chosen);
-    points_axis_ = chosen;
-    SetModified(true);
-    gc2dPaint();
-}
-
-void Tform_fomenu::setAxisButtons(Axis to) {
-    (to == Axis::X ? g_x : g_y)->setChecked(true);
-    points_axis_ = to;
+    session_.setAxis(g_x->isChecked() ? Axis::X : Axis::Y);
 }
 
 void Tform_fomenu::g_racsClick() {
-    const bool grid = g_racs->isChecked();
-    g_igazit->setEnabled(grid);
-    g_surubb->setEnabled(grid);
-    g_ritkabb->setEnabled(grid);
-    gc2dPaint();
+    session_.setGrid(g_racs->isChecked());
+}
+
+void Tform_fomenu::g_igazitClick() {
+    session_.setSnap(g_igazit->isChecked());
 }
 
 void Tform_fomenu::g_surubbClick() {
-    if (g_racs->isChecked() && profile.denserGrid()) {
-        gc2dPaint();
-    }
+    session_.denserGrid();
 }
 
 void Tform_fomenu::g_ritkabbClick() {
-    if (g_racs->isChecked() && profile.sparserGrid()) {
-        gc2dPaint();
-    }
+    session_.sparserGrid();
 }
 
 }  // namespace tv

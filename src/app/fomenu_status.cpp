@@ -1,6 +1,7 @@
 // The main window's status bar, frame-rate timer, modified state and caption.
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 #include <algorithm>
 
@@ -27,53 +28,62 @@ void Tform_fomenu::TimerTimer() {
         showInPanel(status_panels[1], 50,
                     QStringLiteral("%1 %2").arg(qRound(frames.fps_average)).arg(uiText(kTextFps)));
     }
-    showInPanel(status_panels[3], 50,
-                QStringLiteral("%1 %2").arg(profile.pointCount()).arg(uiText(kTextPoints)));
+    showInPanel(
+        status_panels[3], 50,
+        QStringLiteral("%1 %2").arg(session_.profile().pointCount()).arg(uiText(kTextPoints)));
 }
 
 void Tform_fomenu::StatusHint(const QString& hint) {
     status_panels[0]->setText(hint);
 }
 
-bool Tform_fomenu::IsModified() const {
-    return !status_panels[2]->text().isEmpty();
-}
-
-void Tform_fomenu::SetModified(bool flag) {
-    status_panels[2]->setText(flag ? uiText(kTextModified) : QString());
-    if (flag) {
-        noteEdit();
-    }
-}
-
 void Tform_fomenu::updateCaption() {
-    const QString name = untitled ? uiText(kTextUntitled) : file_name;
+    const QString name = session_.untitled() ? uiText(kTextUntitled) : fileName();
     setWindowTitle(QStringLiteral("OpenGL Torvelle [%1]").arg(name));
 }
 
-Axis Tform_fomenu::axis() const {
-    return g_x->isChecked() ? Axis::X : Axis::Y;
+void Tform_fomenu::showSession(unsigned changes) {
+    if ((changes & kChangedSettings) != 0) {
+        showSettings();
+    }
+    if ((changes & kChangedModified) != 0) {
+        status_panels[2]->setText(session_.modified() ? uiText(kTextModified) : QString());
+    }
+    if ((changes & kChangedFile) != 0) {
+        updateCaption();
+    }
+    if ((changes & kChangedProfile) != 0) {
+        gc2dPaint();
+    }
 }
 
-bool Tform_fomenu::separateMode() const {
-    return g_kulon->isChecked();
-}
-
-bool Tform_fomenu::snapping() const {
-    return g_racs->isChecked() && g_igazit->isChecked();
-}
-
-int Tform_fomenu::displayMode() const {
-    return list_tip->currentIndex();
-}
-
-int Tform_fomenu::segments() const {
-    // While the user types, the text counts as it stands.
-    return szog->typedValue();
-}
-
-void Tform_fomenu::setObjectButtonColor(uint32_t color) {
-    g_obj->setColor(color);
+void Tform_fomenu::showSettings() {
+    const ObjectDocument& settings = session_.settings();
+    const auto check = [](QToolButton* button, bool on) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(on);
+    };
+    check(settings.continuous ? g_folytonos : g_kulon, true);
+    check(g_ford, settings.flip);
+    check(settings.axis_x ? g_x : g_y, true);
+    check(g_racs, session_.grid());
+    check(g_igazit, session_.snap());
+    g_igazit->setEnabled(session_.grid());
+    g_surubb->setEnabled(session_.grid());
+    g_ritkabb->setEnabled(session_.grid());
+    {
+        const QSignalBlocker quiet(list_tip);
+        const int mode = session_.displayMode();
+        list_tip->setCurrentIndex(mode < list_tip->count() ? mode : -1);
+    }
+    if (szog->value() != settings.segments) {
+        const QSignalBlocker quiet(szog);
+        szog->setValue(settings.segments);
+    }
+    check(g_tengely, settings.show_axes);
+    check(g_norm, settings.show_normals);
+    g_hatter->setColor(static_cast<uint32_t>(settings.colors[kColorBackground]));
+    g_obj->setColor(static_cast<uint32_t>(settings.colors[kColorObject]));
 }
 
 void Tform_fomenu::toolWindowClosed(ToolWindowId id) {

@@ -23,7 +23,11 @@ bool parseTyped(const QString& text, int& value) {
 
 }  // namespace
 
-SegmentsBox::SegmentsBox(QWidget* parent) : QSpinBox(parent) {}
+SegmentsBox::SegmentsBox(QWidget* parent) : QSpinBox(parent) {
+    const auto tell = [this] { emit typedValueChanged(typedValue()); };
+    connect(lineEdit(), &QLineEdit::textChanged, this, tell);
+    connect(this, &QSpinBox::editingFinished, this, tell);
+}
 
 int SegmentsBox::typedValue() const {
     int value = 0;
@@ -37,6 +41,7 @@ int SegmentsBox::limited(int value) const {
 void SegmentsBox::stepBy(int steps) {
     setValue(limited(typedValue() + steps));
     selectAll();
+    emit typedValueChanged(typedValue());
 }
 
 QValidator::State SegmentsBox::validate(QString& input, int& /*pos*/) const {

@@ -18,6 +18,11 @@ class SegmentsBox final : public QSpinBox {
     // Steps from the typed integer, then limits the result to the range.
     void stepBy(int steps) override;
 
+  signals:
+    // The integer the box shows may have changed: typed, stepped, or forced into the range
+    // when the box was left (which Qt does without a signal when the value stays).
+    void typedValueChanged(int typed);
+
   protected:
     QValidator::State validate(QString& input, int& pos) const override;
     // Turns the text into the nearest value of the range (3 for a text that is not an

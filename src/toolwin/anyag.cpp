@@ -1,6 +1,7 @@
 #include "toolwin/anyag.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
@@ -58,52 +59,45 @@ Tform_anyag::Tform_anyag(ToolHost& host, QMainWindow* parent)
 }
 
 void Tform_anyag::tb_atlChange() {
-    const int position = tb_atl->value();
-    host_.scene().opacity = materialOpacity(position);
-    atl->setText(percentText(position));
-    StoreColors();
-    host_.SetModified(true);
+    session().setTransparencyPosition(tb_atl->value());
 }
 
 void Tform_anyag::tb_mshininessChange() {
-    host_.scene().material_shininess = materialShininess(tb_mshininess->value());
-    host_.SetModified(true);
+    session().setShininessPosition(tb_mshininess->value());
 }
 
 void Tform_anyag::g_mdiffClick(ColorButton* sender) {
     if (sender->chooseColor(host_.dialogs())) {
-        StoreColors();
-        host_.SetModified(true);
+        const int index = sender == g_mdiff  ? kColorObject
+                          : sender == g_mamb ? kColorMaterialAmbient
+                                             : kColorMaterialSpecular;
+        session().setColor(index, sender->color());
     }
 }
 
 void Tform_anyag::g_alapClick() {
-    TSceneState& scene = host_.scene();
-    tb_atl->setValue(kDefaultTransparencyPosition);
-    scene.opacity = materialOpacity(tb_atl->value());
-    g_mdiff->setColor(defaultColor(kColorObject));
-    g_mamb->setColor(defaultColor(kColorMaterialAmbient));
-    g_mspec->setColor(defaultColor(kColorMaterialSpecular));
-    tb_mshininess->setValue(kDefaultShininessPosition);
-    scene.material_shininess = materialShininess(kDefaultShininessPosition);
-    UpdateEnabledState();
-    StoreColors();
-    host_.SetModified(true);
+    session().resetMaterial();
 }
 
-void Tform_anyag::StoreColors() {
-    TSceneState& scene = host_.scene();
-    const uint32_t diffuse = g_mdiff->color();
-    const uint32_t ambient = g_mamb->color();
-    const uint32_t specular = g_mspec->color();
-    scene.setColor(kColorObject, diffuse);
-    scene.setColor(kColorMaterialAmbient, ambient);
-    scene.setColor(kColorMaterialSpecular, specular);
-    host_.setObjectButtonColor(diffuse);
+void Tform_anyag::showSession() {
+    const ObjectDocument& settings = session().settings();
+    {
+        const QSignalBlocker quiet(tb_atl);
+        tb_atl->setValue(settings.transparency_position);
+    }
+    atl->setText(percentText(settings.transparency_position));
+    {
+        const QSignalBlocker quiet(tb_mshininess);
+        tb_mshininess->setValue(settings.shininess_position);
+    }
+    g_mdiff->setColor(static_cast<uint32_t>(settings.colors[kColorObject]));
+    g_mamb->setColor(static_cast<uint32_t>(settings.colors[kColorMaterialAmbient]));
+    g_mspec->setColor(static_cast<uint32_t>(settings.colors[kColorMaterialSpecular]));
+    UpdateEnabledState();
 }
 
 void Tform_anyag::UpdateEnabledState() {
-    const bool lit = host_.displayMode() >= 2;
+    const bool lit = session().lit();
     g_mamb->setEnabled(lit);
     g_mspec->setEnabled(lit);
     tb_mshininess->setEnabled(lit);

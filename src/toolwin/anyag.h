@@ -36,13 +36,12 @@ class Tform_anyag final : public ToolWindow {
     void g_mdiffClick(ColorButton* sender);
     void g_alapClick();
 
-    // Copies the letter colours into the scene state and onto the main window's object
-    // colour button.
-    void StoreColors();
-
     // The ambient and specular colours and the highlight only act in the lit display
     // modes; transparency and the object colour act in every mode.
     void UpdateEnabledState();
+
+  protected:
+    void showSession() override;
 };
 
 }  // namespace tv

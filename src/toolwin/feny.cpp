@@ -4,10 +4,13 @@
 #include <QFrame>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 #include <array>
 #include <initializer_list>
+#include <memory>
+#include <vector>
 
 #include "toolwin/color_button.h"
 #include "toolwin/tool_controls.h"
@@ -192,215 +195,128 @@ void Tform_feny::connectHandlers() {
 }
 
 void Tform_feny::rb_1Click() {
-    ++select_depth;
-    if (select_depth > 1) {
-        --select_depth;
-        return;
-    }
     current_light = rb_1->isChecked() ? 0 : rb_2->isChecked() ? 1 : 2;
-    const int light = current_light;
-    TSceneState& scene = host_.scene();
+    showSession();
+}
 
-    const bool lit = host_.displayMode() >= 2;
+void Tform_feny::showSession() {
+    const int light = current_light;
+    const ObjectLight& stored = session().settings().lights[static_cast<size_t>(light)];
+    const auto& colors = session().settings().colors;
+    // The controls show the session; none of them runs its handler meanwhile.
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QObject* control : std::initializer_list<QObject*>{
+             rb_1, rb_2, rb_3, cb_be, cb_forg, cb_irany, rb_irany, rb_poz, tb_x, tb_y, tb_z,
+             cb_spot, tb_vsz, tb_px, tb_py, tb_pz}) {
+        quiet.push_back(std::make_unique<QSignalBlocker>(control));
+    }
+
+    (light == 0 ? rb_1 : light == 1 ? rb_2 : rb_3)->setChecked(true);
+    const bool lit = session().lit();
     for (QWidget* control : std::initializer_list<QWidget*>{g_globamb, rb_1, rb_2, rb_3, cb_be}) {
         control->setEnabled(lit);
     }
+    g_globamb->setColor(static_cast<uint32_t>(colors[kColorGlobalAmbient]));
 
-    cb_be->setChecked(scene.light_on[light]);
-    const bool on = lit && scene.light_on[light];
-
-    cb_forg->setChecked(scene.light_rotated[light]);
-    cb_irany->setChecked(scene.light_indicated[light]);
+    cb_be->setChecked(stored.on);
+    const bool on = lit && stored.on;
+    cb_forg->setChecked(stored.rotated);
+    cb_irany->setChecked(stored.indicated);
     cb_forg->setEnabled(on);
     cb_irany->setEnabled(on);
 
-    // A directional light is never a spotlight. An exclusive radio button cannot be
-    // unchecked by itself, so the button of the light's kind is checked instead.
-    if (scene.light_position[light][3] == 0.0f) {
-        rb_irany->setChecked(true);
-        scene.spot_cutoff[light] = kNoSpotCutoff;
-    } else {
-        rb_poz->setChecked(true);
-    }
+    const bool positioned_light = stored.position[3] != 0.0f;
+    (positioned_light ? rb_poz : rb_irany)->setChecked(true);
     rb_irany->setEnabled(on);
     rb_poz->setEnabled(on);
 
-    g_ldiff->setColor(static_cast<uint32_t>(scene.colors[lightDiffuseIndex(light)]));
-    g_lamb->setColor(static_cast<uint32_t>(scene.colors[lightAmbientIndex(light)]));
-    g_lspec->setColor(static_cast<uint32_t>(scene.colors[lightSpecularIndex(light)]));
+    g_ldiff->setColor(static_cast<uint32_t>(colors[lightDiffuseIndex(light)]));
+    g_lamb->setColor(static_cast<uint32_t>(colors[lightAmbientIndex(light)]));
+    g_lspec->setColor(static_cast<uint32_t>(colors[lightSpecularIndex(light)]));
     g_ldiff->setEnabled(on);
     g_lamb->setEnabled(on);
     g_lspec->setEnabled(on);
 
-    tb_x->setValue(lightTrackPosition(0, scene.light_position[light][0]));
-    tb_y->setValue(lightTrackPosition(1, scene.light_position[light][1]));
-    tb_z->setValue(lightTrackPosition(2, scene.light_position[light][2]));
+    tb_x->setValue(lightTrackPosition(0, stored.position[0]));
+    tb_y->setValue(lightTrackPosition(1, stored.position[1]));
+    tb_z->setValue(lightTrackPosition(2, stored.position[2]));
     tb_x->setEnabled(on);
     tb_y->setEnabled(on);
     tb_z->setEnabled(on);
 
-    const bool positioned = on && rb_poz->isChecked();
-    const bool tall = rb_poz->isChecked();
-    l_feny->move(l_feny->x(), tall ? kTallLabelTop : kShortLabelTop);
-    setFixedClientHeight(tall ? kTallClientHeight : kShortClientHeight);
+    l_feny->move(l_feny->x(), positioned_light ? kTallLabelTop : kShortLabelTop);
+    setFixedClientHeight(positioned_light ? kTallClientHeight : kShortClientHeight);
 
-    cb_spot->setChecked(isSpotlight(scene.spot_cutoff[light]));
+    const bool positioned = on && positioned_light;
+    cb_spot->setChecked(stored.spotlight);
     cb_spot->setEnabled(positioned);
-    const bool spot = positioned && cb_spot->isChecked();
-
-    updating_controls = true;
-    tb_vsz->setValue(scene.spot_angle[light]);
-    tb_px->setValue(scene.spot_direction_steps[light][0]);
-    tb_py->setValue(scene.spot_direction_steps[light][1]);
-    tb_pz->setValue(scene.spot_direction_steps[light][2]);
+    const bool spot = positioned && stored.spotlight;
+    tb_vsz->setValue(stored.spot_angle);
+    l_vsz->setText(degreeText(stored.spot_angle));
+    tb_px->setValue(stored.spot_steps[0]);
+    tb_py->setValue(stored.spot_steps[1]);
+    tb_pz->setValue(stored.spot_steps[2]);
     for (QSlider* track_bar : {tb_vsz, tb_px, tb_py, tb_pz}) {
         track_bar->setEnabled(spot);
     }
-    updating_controls = false;
-
-    --select_depth;
 }
 
 void Tform_feny::cb_beClick() {
-    host_.scene().light_on[current_light] = cb_be->isChecked();
-    rb_1Click();
-    host_.SetModified(true);
+    session().setLightOn(current_light, cb_be->isChecked());
 }
 
 void Tform_feny::cb_forgClick() {
-    host_.scene().light_rotated[current_light] = cb_forg->isChecked();
-    host_.SetModified(true);
+    session().setLightRotated(current_light, cb_forg->isChecked());
 }
 
 void Tform_feny::cb_iranyClick() {
-    host_.scene().light_indicated[current_light] = cb_irany->isChecked();
-    host_.SetModified(true);
+    session().setLightIndicated(current_light, cb_irany->isChecked());
 }
 
 void Tform_feny::rb_iranyClick() {
-    host_.scene().light_position[current_light][3] = rb_poz->isChecked() ? 1.0f : 0.0f;
-    rb_1Click();
-    host_.SetModified(true);
+    session().setLightPositioned(current_light, rb_poz->isChecked());
 }
 
 void Tform_feny::tb_xChange() {
-    host_.scene().light_position[current_light][0] = lightCoordinate(0, tb_x->value());
-    host_.SetModified(true);
+    session().setLightTrackPosition(current_light, 0, tb_x->value());
 }
 
 void Tform_feny::tb_yChange() {
-    host_.scene().light_position[current_light][1] = lightCoordinate(1, tb_y->value());
-    host_.SetModified(true);
+    session().setLightTrackPosition(current_light, 1, tb_y->value());
 }
 
 void Tform_feny::tb_zChange() {
-    host_.scene().light_position[current_light][2] = lightCoordinate(2, tb_z->value());
-    host_.SetModified(true);
+    session().setLightTrackPosition(current_light, 2, tb_z->value());
 }
 
 void Tform_feny::cb_spotClick() {
-    TSceneState& scene = host_.scene();
-    const int light = current_light;
-    const bool spotlight = cb_spot->isChecked();
-    if (spotlight) {
-        tb_vsz->setValue(scene.spot_angle[light]);
-    }
-    scene.spot_cutoff[light] = spotCutoff(spotlight, scene.spot_angle[light]);
-    rb_1Click();
-    host_.SetModified(true);
+    session().setSpotlight(current_light, cb_spot->isChecked());
 }
 
 void Tform_feny::tb_vszChange() {
-    const int position = tb_vsz->value();
-    l_vsz->setText(degreeText(position));
-    if (updating_controls) {
-        return;
-    }
-    TSceneState& scene = host_.scene();
-    scene.spot_angle[current_light] = position;
-    scene.spot_cutoff[current_light] = spotCutoff(true, position);
-    host_.SetModified(true);
+    session().setSpotAngle(current_light, tb_vsz->value());
 }
 
-// The three steps are never all zero, so the spot direction always has a length: the
-// track bar that would make them so pushes another one to 1, whose own change stores
-// the direction first.
 void Tform_feny::tb_pxChange(QSlider* sender) {
-    if (updating_controls) {
-        return;
-    }
-    if (tb_px->value() == 0 && tb_py->value() == 0 && tb_pz->value() == 0) {
-        (sender == tb_py ? tb_pz : tb_py)->setValue(1);
-    }
-    TSceneState& scene = host_.scene();
-    const std::array<int32_t, 3> steps = {tb_px->value(), tb_py->value(), tb_pz->value()};
-    scene.spot_direction_steps[current_light] = steps;
-    scene.spot_direction[current_light] = spotDirectionFromSteps(steps);
-    host_.SetModified(true);
+    const int axis = sender == tb_px ? 0 : sender == tb_py ? 1 : 2;
+    session().setSpotStep(current_light, axis, sender->value());
 }
 
 void Tform_feny::g_globambClick(ColorButton* sender) {
-    if (sender->chooseColor(host_.dialogs())) {
-        StoreColors();
-        host_.SetModified(true);
+    if (!sender->chooseColor(host_.dialogs())) {
+        return;
     }
-}
-
-void Tform_feny::StoreColors() {
-    TSceneState& scene = host_.scene();
-    const int light = current_light;
-    const uint32_t global_ambient = g_globamb->color();
-    const uint32_t diffuse = g_ldiff->color();
-    const uint32_t ambient = g_lamb->color();
-    const uint32_t specular = g_lspec->color();
-    scene.setColor(kColorGlobalAmbient, global_ambient);
-    scene.setColor(lightDiffuseIndex(light), diffuse);
-    scene.setColor(lightAmbientIndex(light), ambient);
-    scene.setColor(lightSpecularIndex(light), specular);
+    const int index = sender == g_globamb ? kColorGlobalAmbient
+                      : sender == g_ldiff ? lightDiffuseIndex(current_light)
+                      : sender == g_lamb  ? lightAmbientIndex(current_light)
+                                          : lightSpecularIndex(current_light);
+    session().setColor(index, sender->color());
 }
 
 void Tform_feny::g_alapClick() {
-    TSceneState& scene = host_.scene();
     current_light = 0;
-    g_globamb->setColor(defaultColor(kColorGlobalAmbient));
-    g_ldiff->setColor(defaultColor(lightDiffuseIndex(0)));
-    g_lamb->setColor(defaultColor(lightAmbientIndex(0)));
-    g_lspec->setColor(defaultColor(lightSpecularIndex(0)));
-    StoreColors();
-
-    // Each of these runs its handler when it changes, as a user's action would.
-    rb_1->setChecked(true);
-    cb_be->setEnabled(true);
-    cb_forg->setChecked(false);
-    rb_irany->setChecked(true);
-    cb_irany->setChecked(false);
-    tb_x->setValue(defaultLightTrackPosition(0));
-    tb_y->setValue(defaultLightTrackPosition(1));
-    tb_z->setValue(defaultLightTrackPosition(2));
-    cb_spot->setChecked(false);
-    tb_vsz->setValue(kDefaultSpotAngle);
-    updating_controls = true;
-    tb_px->setValue(kDefaultSpotSteps[0]);
-    tb_py->setValue(kDefaultSpotSteps[1]);
-    tb_pz->setValue(kDefaultSpotSteps[2]);
-
-    for (int light = 0; light < kLightCount; ++light) {
-        scene.light_position[light] = defaultLightPosition(light);
-        scene.light_on[light] = defaultLightOn(light);
-        scene.light_indicated[light] = false;
-        scene.light_rotated[light] = false;
-        scene.spot_angle[light] = kDefaultSpotAngle;
-        scene.spot_cutoff[light] = kNoSpotCutoff;
-        scene.spot_direction_steps[light] = kDefaultSpotSteps;
-        scene.spot_direction[light] = spotDirectionFromSteps(kDefaultSpotSteps);
-    }
-    // Light 1's colours came from the buttons; the other lights' come from the table.
-    for (int index = lightDiffuseIndex(1); index <= lightSpecularIndex(2); ++index) {
-        scene.setColor(index, defaultColor(index));
-    }
-
-    rb_1Click();
-    host_.SetModified(true);
+    session().resetLights();
+    showSession();
 }
 
 }  // namespace tv

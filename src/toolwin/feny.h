@@ -62,13 +62,11 @@ class Tform_feny final : public ToolWindow {
     QSlider* tb_py;  // minimum at the top
     QSlider* tb_pz;  // minimum at the top
 
-    // The light the controls show and edit, 0..2 (light 1 of the user's view is 0). Set
-    // by rb_1Click from the radio buttons; the loader sets it around StoreColors.
+    // The light the controls show and edit, 0..2 (light 1 of the user's view is 0), set
+    // by rb_1Click from the radio buttons.
     int current_light = 0;
 
-    // Loads the chosen light into the controls and enables them by the display mode.
-    // Controls whose state changes run their own handlers; a call from inside a running
-    // rb_1Click does nothing.
+    // Chooses the light of the checked radio button and shows it.
     void rb_1Click();
     void cb_beClick();
     void cb_forgClick();
@@ -84,21 +82,18 @@ class Tform_feny final : public ToolWindow {
     void tb_pxChange(QSlider* sender);
     // Click of g_globamb, g_ldiff, g_lamb and g_lspec.
     void g_globambClick(ColorButton* sender);
-    // Resets the global ambient light and all three lights.
+    // Resets the global ambient light and all three lights, and shows light 1.
     void g_alapClick();
 
-    // Copies the letter colours into the scene state: the global ambient light, and the
-    // three colours of current_light.
-    void StoreColors();
+  protected:
+    // Loads the chosen light into the controls and enables them by the display mode.
+    void showSession() override;
 
   private:
     void buildFirstRow(QWidget* client);
     void buildSecondRow(QWidget* client);
     void connectHandlers();
     void setRadioHandler(QRadioButton* button, void (Tform_feny::*handler)());
-
-    bool updating_controls = false;
-    int32_t select_depth = 0;
 };
 
 }  // namespace tv

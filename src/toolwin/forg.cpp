@@ -65,58 +65,49 @@ Tform_forg::Tform_forg(ToolHost& host, QMainWindow* parent)
 }
 
 void Tform_forg::tb_xChange() {
-    host_.scene().rotate_speed_x = rotateSpeed(0, tb_x->value());
-    host_.SetModified(true);
+    session().setRotatePosition(0, tb_x->value());
 }
 
 void Tform_forg::tb_yChange() {
-    host_.scene().rotate_speed_y = rotateSpeed(1, tb_y->value());
-    host_.SetModified(true);
+    session().setRotatePosition(1, tb_y->value());
 }
 
 void Tform_forg::tb_zChange() {
-    host_.scene().rotate_speed_z = rotateSpeed(2, tb_z->value());
-    host_.SetModified(true);
+    session().setRotatePosition(2, tb_z->value());
 }
 
 void Tform_forg::g_fxplClick() {
-    host_.scene().rotate_step_x = -kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(0, -kTurnStep);
 }
 
 void Tform_forg::g_fxmClick() {
-    host_.scene().rotate_step_x = kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(0, kTurnStep);
 }
 
 void Tform_forg::g_fymClick() {
-    host_.scene().rotate_step_y = kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(1, kTurnStep);
 }
 
 void Tform_forg::g_fyplClick() {
-    host_.scene().rotate_step_y = -kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(1, -kTurnStep);
 }
 
 void Tform_forg::g_fzplClick() {
-    host_.scene().rotate_step_z = kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(2, kTurnStep);
 }
 
 void Tform_forg::g_fzmClick() {
-    host_.scene().rotate_step_z = -kTurnStep;
-    host_.SetModified(true);
+    session().requestTurn(2, -kTurnStep);
 }
 
-// Stops the rotation (through the change handlers of the track bars that move) and puts
-// the object back in its first orientation; pending one-off turns stay.
+// Stops the rotation and puts the object back in its first orientation; pending one-off
+// turns stay.
 void Tform_forg::g_alapClick() {
-    tb_x->setValue(kDefaultRotatePositions[0]);
-    tb_y->setValue(kDefaultRotatePositions[1]);
-    tb_z->setValue(kDefaultRotatePositions[2]);
-    host_.scene().rotation_matrix = kIdentityMatrix;
-    host_.SetModified(true);
+    session().resetRotation();
+}
+
+void Tform_forg::showSession() {
+    showTrackPositions({tb_x, tb_y, tb_z}, session().settings().rotate_positions);
 }
 
 }  // namespace tv

@@ -39,6 +39,9 @@ class Tform_forg final : public ToolWindow {
     void g_fzplClick();
     void g_fzmClick();
     void g_alapClick();
+
+  protected:
+    void showSession() override;
 };
 
 }  // namespace tv

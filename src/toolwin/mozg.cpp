@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QSlider>
 #include <QToolButton>
+#include <array>
 
 #include "toolwin/tool_controls.h"
 #include "toolwin/tool_glyphs.h"
@@ -35,25 +36,25 @@ Tform_mozg::Tform_mozg(ToolHost& host, QMainWindow* parent)
 }
 
 void Tform_mozg::tb_xChange() {
-    host_.scene().position_x = moveOffset(0, tb_x->value());
-    host_.SetModified(true);
+    session().setMovePosition(0, tb_x->value());
 }
 
 void Tform_mozg::tb_yChange() {
-    host_.scene().position_y = moveOffset(1, tb_y->value());
-    host_.SetModified(true);
+    session().setMovePosition(1, tb_y->value());
 }
 
 void Tform_mozg::tb_zChange() {
-    host_.scene().position_z = moveOffset(2, tb_z->value());
-    host_.SetModified(true);
+    session().setMovePosition(2, tb_z->value());
 }
 
-// Marks nothing itself: the change handlers do for the positions that move.
+// Marks the document modified only for the positions that move.
 void Tform_mozg::g_alapClick() {
-    tb_x->setValue(kDefaultMovePositions[0]);
-    tb_y->setValue(kDefaultMovePositions[1]);
-    tb_z->setValue(kDefaultMovePositions[2]);
+    session().resetMove();
+}
+
+void Tform_mozg::showSession() {
+    const std::array<int32_t, 3>& positions = session().settings().move_positions;
+    showTrackPositions({tb_x, tb_y, tb_z}, positions);
 }
 
 }  // namespace tv

@@ -24,6 +24,9 @@ class Tform_mozg final : public ToolWindow {
     void tb_yChange();
     void tb_zChange();
     void g_alapClick();
+
+  protected:
+    void showSession() override;
 };
 
 }  // namespace tv

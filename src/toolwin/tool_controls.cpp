@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
@@ -65,6 +66,15 @@ QString percentText(int position) {
 
 QString degreeText(int position) {
     return QStringLiteral("%1°").arg(position);
+}
+
+void showTrackPositions(std::initializer_list<QSlider*> track_bars,
+                        const std::array<int32_t, 3>& positions) {
+    size_t axis = 0;
+    for (QSlider* track_bar : track_bars) {
+        const QSignalBlocker quiet(track_bar);
+        track_bar->setValue(positions[axis++]);
+    }
 }
 
 }  // namespace tv

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QRect>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <utility>
 
@@ -35,6 +37,10 @@ QFrame* makeSeparator(QWidget* parent, int x, int height);
 // Gives each control its name in the program as its object name, by which the
 // component table's check and the tests find it.
 void nameControls(std::initializer_list<std::pair<QObject*, const char*>> controls);
+
+// Moves each track bar to its position without running its change handler.
+void showTrackPositions(std::initializer_list<QSlider*> track_bars,
+                        const std::array<int32_t, 3>& positions);
 
 // The texts of the labels that show a track bar's position: "40%", "45°".
 QString percentText(int position);

@@ -36,6 +36,10 @@ ToolWindow::ToolWindow(ToolHost& host, QMainWindow* parent, ToolWindowId id, con
     connect(this, &QDockWidget::topLevelChanged, this, [this] { FormResize(); });
 }
 
+ToolWindow::~ToolWindow() {
+    host_.session().removeObserver(observer_);
+}
+
 void ToolWindow::FormCreate(int stack_index) {
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -46,6 +50,12 @@ void ToolWindow::FormCreate(int stack_index) {
     }
     fixed_client_width = client_->width();
     fixed_client_height = client_->height();
+    observer_ = host_.session().addObserver([this](unsigned changes) {
+        if ((changes & kChangedSettings) != 0) {
+            showSession();
+        }
+    });
+    showSession();
 }
 
 void ToolWindow::FormResize() {

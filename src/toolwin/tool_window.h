@@ -22,6 +22,8 @@ class ToolWindow : public QDockWidget {
     int32_t fixedClientWidth() const { return fixed_client_width; }
     int32_t fixedClientHeight() const { return fixed_client_height; }
 
+    ~ToolWindow() override;
+
     // Puts the client area back to its fixed size and, while floating, fits the window
     // around it again.
     void FormResize();
@@ -34,9 +36,15 @@ class ToolWindow : public QDockWidget {
                QSize client_size);
 
     // Places the window at the right edge of the screen's available area with its top
-    // `stack_index` window heights above the bottom, and records the client size that
-    // every resize restores.
+    // `stack_index` window heights above the bottom, records the client size that every
+    // resize restores, and shows the session.
     void FormCreate(int stack_index);
+
+    // Sets the controls to the session's settings without running their handlers; run
+    // whenever a setting changed.
+    virtual void showSession() = 0;
+
+    EditorSession& session() { return host_.session(); }
 
     // Changes the client height that every resize restores, and applies it.
     void setFixedClientHeight(int32_t height);
@@ -54,6 +62,7 @@ class ToolWindow : public QDockWidget {
 
   private:
     ToolWindowId id_;
+    int observer_ = -1;
     QWidget* client_;
     int32_t fixed_client_width = 0;
     int32_t fixed_client_height = 0;

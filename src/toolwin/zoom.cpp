@@ -1,6 +1,7 @@
 #include "toolwin/zoom.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QToolButton>
 
@@ -27,15 +28,19 @@ Tform_zoom::Tform_zoom(ToolHost& host, QMainWindow* parent)
 }
 
 void Tform_zoom::tb_zoomChange() {
-    const int position = tb_zoom->value();
-    zoom->setText(percentText(position));
-    host_.scene().zoom_factor = zoomFactor(position);
-    host_.SetModified(true);
+    session().setZoomPosition(tb_zoom->value());
 }
 
-// Marks nothing itself: the change handler does when the position moves.
+// Marks the document modified only when the position moves.
 void Tform_zoom::g_alapClick() {
-    tb_zoom->setValue(kDefaultZoomPosition);
+    session().resetZoom();
+}
+
+void Tform_zoom::showSession() {
+    const int position = session().settings().zoom_position;
+    const QSignalBlocker quiet(tb_zoom);
+    tb_zoom->setValue(position);
+    zoom->setText(percentText(position));
 }
 
 }  // namespace tv

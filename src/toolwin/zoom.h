@@ -21,6 +21,9 @@ class Tform_zoom final : public ToolWindow {
 
     void tb_zoomChange();
     void g_alapClick();
+
+  protected:
+    void showSession() override;
 };
 
 }  // namespace tv

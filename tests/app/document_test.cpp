@@ -388,12 +388,11 @@ TEST_F(DocumentTest, ObjectColourIsTheMaterialDiffuseColour) {
 }
 
 // The start-up values of the windows' controls and of the scene are those of the default
-// document; only the background's alpha stays 0 until the background is first set.
+// document.
 TEST_F(DocumentTest, FreshEditorHoldsTheDefaultDocumentAndItsScene) {
     EXPECT_EQ(form.documentFromWindows(), ObjectDocument{});
     TSceneState expected;
     applyToSceneState(ObjectDocument{}, expected);
-    expected.background_rgba[3] = 0.0f;
     EXPECT_EQ(form.scene(), expected);
 }
 

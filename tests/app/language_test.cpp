@@ -203,9 +203,10 @@ TEST_F(LanguageTest, BadLinesWarnAndTheRestIsApplied) {
                            "Error in Test.lng at row 7\r=abc", "Error in Test.lng at row 8\r-1=abc",
                            "a=b Test.lng\r4 = x"}));
     EXPECT_EQ(form->windowTitle(), QStringLiteral("OpenGL Torvelle []"));
-    // Without its word the modified state cannot be set: it is the text of its panel.
+    // The modified state does not depend on its word: an empty one still lets New, Open
+    // and Exit ask before changes are discarded.
     form->SetModified(true);
-    EXPECT_FALSE(form->IsModified());
+    EXPECT_TRUE(form->IsModified());
     EXPECT_EQ(button("g_nevjegy")->text(), QString());  // slot 4 of kind 8 is a label: unchanged
     EXPECT_EQ(button("g_uj")->toolTip(), QStringLiteral("Fresh (Ctrl+N)"));
     EXPECT_EQ(button("g_uj")->statusTip(), QStringLiteral("Starts afresh"));
@@ -216,7 +217,7 @@ TEST_F(LanguageTest, BadLinesWarnAndTheRestIsApplied) {
     // A file without display-mode lines leaves the list empty and without a selection.
     EXPECT_EQ(child<QComboBox>("list_tip")->count(), 0);
     EXPECT_EQ(child<QComboBox>("list_tip")->currentIndex(), -1);
-    EXPECT_EQ(form->displayMode(), -1);
+    EXPECT_EQ(form->session().displayMode(), -1);
 }
 
 TEST_F(LanguageTest, MissingLanguageFileIsReportedAndChangesNothing) {

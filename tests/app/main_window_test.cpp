@@ -44,7 +44,7 @@ TEST_F(MainWindowTest, StartsUntitledAndNotModifiedWithTheLayoutDefaults) {
     EXPECT_FALSE(button("g_surubb")->isEnabled());
     EXPECT_FALSE(button("g_ritkabb")->isEnabled());
     EXPECT_EQ(child<QSpinBox>("szog")->value(), 7);
-    EXPECT_EQ(form.segments(), 7);
+    EXPECT_EQ(form.session().typedSegments(), 7);
     EXPECT_EQ(profile().gridStep(), 10);
     EXPECT_EQ(form.statusBar()->height(), 19);
     const auto* panel_edit = child<QFrame>("panel_edit");
@@ -292,12 +292,12 @@ TEST_F(MainWindowTest, TypedSegmentsCountAsTypedUntilSteppedOrLeft) {
     const auto type = [&](const char* keys) {
         edit->selectAll();
         QTest::keyClicks(edit, QString::fromLatin1(keys));
-        return form.segments();
+        return form.session().typedSegments();
     };
     const auto leave = [&] {
         QFocusEvent focus_out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(box, &focus_out);
-        return form.segments();
+        return form.session().typedSegments();
     };
     EXPECT_EQ(type("0"), 0);
     EXPECT_EQ(type("-12"), -12);
@@ -308,13 +308,13 @@ TEST_F(MainWindowTest, TypedSegmentsCountAsTypedUntilSteppedOrLeft) {
     EXPECT_EQ(edit->text(), QStringLiteral("3"));
     EXPECT_EQ(type("2"), 2);
     box->stepBy(-1);
-    EXPECT_EQ(form.segments(), 3);
+    EXPECT_EQ(form.session().typedSegments(), 3);
     EXPECT_EQ(type("1"), 1);
     box->stepBy(1);
-    EXPECT_EQ(form.segments(), 3);
+    EXPECT_EQ(form.session().typedSegments(), 3);
     EXPECT_EQ(type("998"), 998);
     box->stepBy(5);
-    EXPECT_EQ(form.segments(), 999);
+    EXPECT_EQ(form.session().typedSegments(), 999);
     EXPECT_EQ(type("12"), 12);
     EXPECT_EQ(leave(), 12);
     EXPECT_EQ(box->value(), 12);

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QSlider>
 #include <QSpinBox>
-#include <QUndoStack>
 #include <functional>
 #include <utility>
 
-#include "app/edit_history.h"
 #include "app_fixture.h"
 #include "objfile/scratch_folder.h"
+#include "session/document_history.h"
 #include "toolwin/color_button.h"
 #include "toolwin/feny.h"
 #include "toolwin/zoom.h"
@@ -22,7 +22,7 @@ class UndoTest : public test::AppFixture {
         QApplication::processEvents();  // steps are recorded once the handler has returned
         return form.documentFromWindows();
     }
-    int steps() const { return form.editHistory().stack().count(); }
+    int steps() const { return static_cast<int>(form.editHistory().count()); }
     void dragTrackBar(QSlider* track_bar, std::initializer_list<int> positions) {
         track_bar->setSliderDown(true);
         for (int position : positions) {
@@ -60,6 +60,7 @@ TEST_F(UndoTest, EveryModifyingCommandIsOneStepThatUndoesAndRedoes) {
              child<ColorButton>("g_obj")->click();
          }},
         {"axes", [&] { button("g_tengely")->click(); }},
+        {"segments", [&] { child<QSpinBox>("szog")->stepBy(5); }},
         {"normals", [&] { button("g_norm")->click(); }},
         {"zoom drag",
          [&] {
@@ -96,13 +97,12 @@ TEST_F(UndoTest, EveryModifyingCommandIsOneStepThatUndoesAndRedoes) {
 
 TEST_F(UndoTest, SettingsChangedWithoutAStepStayWhenAnEarlierStepIsUndone) {
     click(QPoint(40, 200));
-    child<QSpinBox>("szog")->setValue(42);
-    QApplication::processEvents();  // the event loop runs between two actions of a user
+    child<QComboBox>("list_tip")->setCurrentIndex(2);
     click(QPoint(80, 160));
     form.undoEdit();
     form.undoEdit();
     EXPECT_EQ(form.profileModel().pointCount(), 0);
-    EXPECT_EQ(child<QSpinBox>("szog")->value(), 42);
+    EXPECT_EQ(child<QComboBox>("list_tip")->currentIndex(), 2);
 }
 
 TEST_F(UndoTest, UndoingToTheSavedStateShowsItUnmodifiedAndNewOrOpenEmptyTheHistory) {

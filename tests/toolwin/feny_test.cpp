@@ -26,7 +26,7 @@ class FenyTest : public ::testing::Test {
 
     // The display mode changes to a lit one and the window follows it.
     void light_up() {
-        host.display_mode = 2;
+        host.setDisplayMode(2);
         window.rb_1Click();
         host.clearModified();
     }
@@ -51,7 +51,7 @@ class FenyTest : public ::testing::Test {
 };
 
 TEST_F(FenyTest, ResetGivesTheDefaultLights) {
-    const TSceneState& s = host.state;
+    const TSceneState& s = host.scene();
     EXPECT_EQ(s.colors[4], 0x808080);
     EXPECT_EQ(s.colors[5], 0xCCCCCC);
     EXPECT_EQ(s.colors[6], 0x333333);
@@ -103,15 +103,15 @@ TEST_F(FenyTest, ResetFromAnyStateReturnsToTheFirstLightAndMarks) {
     EXPECT_FALSE(window.cb_spot->isChecked());
     EXPECT_EQ(window.tb_vsz->value(), 45);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kShortClientHeight);
-    EXPECT_EQ(host.state.spot_cutoff[0], 180.0f);
-    EXPECT_EQ(host.state.spot_angle[0], 45);
-    EXPECT_FALSE(host.state.light_on[2]);
-    EXPECT_EQ(host.state.light_position[2], (Rgba{0.0f, 0.1f, 1.0f, 0.0f}));
-    EXPECT_TRUE(host.modified);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
+    EXPECT_EQ(host.scene().spot_angle[0], 45);
+    EXPECT_FALSE(host.scene().light_on[2]);
+    EXPECT_EQ(host.scene().light_position[2], (Rgba{0.0f, 0.1f, 1.0f, 0.0f}));
+    EXPECT_TRUE(host.modified());
 
     // The direction track bars write again once the reset is over.
     window.tb_px->setValue(5);
-    EXPECT_EQ(host.state.spot_direction_steps[0], (std::array<int32_t, 3>{5, 0, -10}));
+    EXPECT_EQ(host.scene().spot_direction_steps[0], (std::array<int32_t, 3>{5, 0, -10}));
 }
 
 TEST_F(FenyTest, UnlitModesDisableEverythingButTheReset) {
@@ -123,9 +123,9 @@ TEST_F(FenyTest, UnlitModesDisableEverythingButTheReset) {
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
     }
 
-    host.display_mode = 2;
+    host.setDisplayMode(2);
     window.rb_1Click();
-    EXPECT_FALSE(host.modified);  // nothing differed from the scene state
+    EXPECT_FALSE(host.modified());  // nothing differed from the scene state
     EXPECT_TRUE(window.g_globamb->isEnabled());
     EXPECT_TRUE(window.rb_3->isEnabled());
     EXPECT_TRUE(window.cb_be->isEnabled());
@@ -136,7 +136,7 @@ TEST_F(FenyTest, UnlitModesDisableEverythingButTheReset) {
 }
 
 TEST_F(FenyTest, SecondLightAfterStartUpIsOffAndShort) {
-    host.display_mode = 3;
+    host.setDisplayMode(3);
     window.rb_1Click();
     window.rb_2->setChecked(true);
     EXPECT_EQ(window.current_light, 1);
@@ -152,14 +152,14 @@ TEST_F(FenyTest, SecondLightAfterStartUpIsOffAndShort) {
     EXPECT_EQ(window.tb_y->value(), -1);
     EXPECT_EQ(window.tb_z->value(), 10);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kShortClientHeight);
-    // The controls that differ from light 1 wrote light 2's own values back.
-    EXPECT_TRUE(host.modified);
-    EXPECT_EQ(host.state.light_position[1], (Rgba{0.0f, 0.1f, 1.0f, 0.0f}));
-    EXPECT_EQ(host.state.light_position[0], (Rgba{-1.0f, 1.0f, 1.0f, 0.0f}));
-    EXPECT_FALSE(host.state.light_on[1]);
+    // Showing another light changes nothing.
+    EXPECT_FALSE(host.modified());
+    EXPECT_EQ(host.scene().light_position[1], (Rgba{0.0f, 0.1f, 1.0f, 0.0f}));
+    EXPECT_EQ(host.scene().light_position[0], (Rgba{-1.0f, 1.0f, 1.0f, 0.0f}));
+    EXPECT_FALSE(host.scene().light_on[1]);
 
     window.cb_be->setChecked(true);
-    EXPECT_TRUE(host.state.light_on[1]);
+    EXPECT_TRUE(host.scene().light_on[1]);
     EXPECT_TRUE(window.tb_x->isEnabled());
     EXPECT_TRUE(window.g_ldiff->isEnabled());
 }
@@ -169,78 +169,81 @@ TEST_F(FenyTest, SwitchingALightOffKeepsItsSettings) {
     window.tb_x->setValue(7);
     window.cb_irany->setChecked(true);
     window.cb_be->setChecked(false);
-    EXPECT_FALSE(host.state.light_on[0]);
+    EXPECT_FALSE(host.scene().light_on[0]);
     EXPECT_FALSE(window.tb_x->isEnabled());
     EXPECT_FALSE(window.cb_irany->isEnabled());
 
     window.cb_be->setChecked(true);
     EXPECT_EQ(window.tb_x->value(), 7);
-    EXPECT_FLOAT_EQ(host.state.light_position[0][0], 0.7f);
+    EXPECT_FLOAT_EQ(host.scene().light_position[0][0], 0.7f);
     EXPECT_TRUE(window.cb_irany->isChecked());
-    EXPECT_TRUE(host.state.light_indicated[0]);
+    EXPECT_TRUE(host.scene().light_indicated[0]);
 }
 
 TEST_F(FenyTest, PositionedLightMakesTheWindowTall) {
     light_up();
     window.rb_poz->setChecked(true);
-    EXPECT_EQ(host.state.light_position[0][3], 1.0f);
+    EXPECT_EQ(host.scene().light_position[0][3], 1.0f);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kTallClientHeight);
     EXPECT_EQ(window.clientArea()->height(), Tform_feny::kTallClientHeight);
     EXPECT_EQ(window.l_feny->y(), 42);
     EXPECT_TRUE(window.cb_spot->isEnabled());
     EXPECT_FALSE(window.tb_vsz->isEnabled());
-    EXPECT_TRUE(host.modified);
+    EXPECT_TRUE(host.modified());
 
     window.rb_irany->setChecked(true);
-    EXPECT_EQ(host.state.light_position[0][3], 0.0f);
+    EXPECT_EQ(host.scene().light_position[0][3], 0.0f);
     EXPECT_EQ(window.clientArea()->height(), Tform_feny::kShortClientHeight);
     EXPECT_EQ(window.l_feny->y(), 16);
 }
 
 TEST_F(FenyTest, DirectionalLightTurnsItsSpotlightOffAndKeepsTheAngle) {
     make_spotlight();
-    EXPECT_EQ(host.state.spot_cutoff[0], 45.0f);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 45.0f);
     EXPECT_TRUE(window.tb_vsz->isEnabled());
     window.tb_vsz->setValue(30);
     EXPECT_EQ(window.l_vsz->text(), QStringLiteral("30°"));
-    EXPECT_EQ(host.state.spot_angle[0], 30);
-    EXPECT_EQ(host.state.spot_cutoff[0], 30.0f);
+    EXPECT_EQ(host.scene().spot_angle[0], 30);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 30.0f);
 
     window.rb_irany->setChecked(true);
-    EXPECT_EQ(host.state.spot_cutoff[0], 180.0f);
-    EXPECT_EQ(host.state.spot_angle[0], 30);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
+    EXPECT_EQ(host.scene().spot_angle[0], 30);
     EXPECT_FALSE(window.cb_spot->isChecked());
 
     window.rb_poz->setChecked(true);
     EXPECT_FALSE(window.cb_spot->isChecked());
     EXPECT_EQ(window.tb_vsz->value(), 30);
-    EXPECT_EQ(host.state.spot_cutoff[0], 180.0f);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
 
     window.cb_spot->setChecked(true);
-    EXPECT_EQ(host.state.spot_cutoff[0], 30.0f);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 30.0f);
 }
 
 TEST_F(FenyTest, LoadingALightShowsItsAngleWithoutWritingIt) {
     make_spotlight();
-    host.state.light_on[1] = true;
-    host.state.light_position[1][3] = 1.0f;
-    host.state.spot_angle[1] = 60;
-    host.state.spot_cutoff[1] = 180.0f;
-    host.state.spot_direction_steps[1] = {3, -4, 0};
+    ObjectDocument document = host.editor.document();
+    ObjectLight& second = document.lights[1];
+    second.on = true;
+    second.position[3] = 1.0f;
+    second.spot_angle = 60;
+    second.spotlight = false;
+    second.spot_steps = {3, -4, 0};
+    host.editor.openDocument(document, "lights.tvl");
     window.rb_2->setChecked(true);
     EXPECT_EQ(window.tb_vsz->value(), 60);
     EXPECT_EQ(window.l_vsz->text(), QStringLiteral("60°"));
     EXPECT_EQ(window.tb_py->value(), -4);
-    EXPECT_EQ(host.state.spot_cutoff[1], 180.0f);
-    EXPECT_EQ(host.state.spot_angle[0], 45);
-    EXPECT_EQ(host.state.spot_cutoff[0], 45.0f);
-    EXPECT_EQ(host.state.spot_direction_steps[0], (std::array<int32_t, 3>{0, 0, -10}));
+    EXPECT_EQ(host.scene().spot_cutoff[1], 180.0f);
+    EXPECT_EQ(host.scene().spot_angle[0], 45);
+    EXPECT_EQ(host.scene().spot_cutoff[0], 45.0f);
+    EXPECT_EQ(host.scene().spot_direction_steps[0], (std::array<int32_t, 3>{0, 0, -10}));
 }
 
 TEST_F(FenyTest, SpotDirectionNeverBecomesZero) {
     make_spotlight();
-    const auto& steps = host.state.spot_direction_steps[0];
-    const auto& direction = host.state.spot_direction[0];
+    const auto& steps = host.scene().spot_direction_steps[0];
+    const auto& direction = host.scene().spot_direction[0];
 
     window.tb_pz->setValue(0);  // from tb_pz: tb_py takes the 1
     EXPECT_EQ(window.tb_py->value(), 1);
@@ -257,7 +260,7 @@ TEST_F(FenyTest, SpotDirectionNeverBecomesZero) {
     window.tb_px->setValue(0);  // from tb_px: tb_py takes the 1
     EXPECT_EQ(steps, (std::array<int32_t, 3>{0, 1, 0}));
     EXPECT_EQ(direction, (std::array<float, 3>{0.0f, -1.0f, 0.0f}));
-    EXPECT_TRUE(host.modified);
+    EXPECT_TRUE(host.modified());
 }
 
 TEST_F(FenyTest, SpotDirectionIsNormalisedWithTheYStepReversed) {
@@ -265,35 +268,37 @@ TEST_F(FenyTest, SpotDirectionIsNormalisedWithTheYStepReversed) {
     window.tb_pz->setValue(0);
     window.tb_px->setValue(3);
     window.tb_py->setValue(-4);
-    EXPECT_EQ(host.state.spot_direction_steps[0], (std::array<int32_t, 3>{3, -4, 0}));
-    EXPECT_FLOAT_EQ(host.state.spot_direction[0][0], 0.6f);
-    EXPECT_FLOAT_EQ(host.state.spot_direction[0][1], 0.8f);
-    EXPECT_FLOAT_EQ(host.state.spot_direction[0][2], 0.0f);
+    EXPECT_EQ(host.scene().spot_direction_steps[0], (std::array<int32_t, 3>{3, -4, 0}));
+    EXPECT_FLOAT_EQ(host.scene().spot_direction[0][0], 0.6f);
+    EXPECT_FLOAT_EQ(host.scene().spot_direction[0][1], 0.8f);
+    EXPECT_FLOAT_EQ(host.scene().spot_direction[0][2], 0.0f);
 }
 
 TEST_F(FenyTest, PositionTrackBarsGiveTenthsWithYReversed) {
     light_up();
     window.tb_y->setValue(-20);
-    EXPECT_EQ(host.state.light_position[0][1], 2.0f);
+    EXPECT_EQ(host.scene().light_position[0][1], 2.0f);
     window.tb_x->setValue(3);
-    EXPECT_EQ(host.state.light_position[0][0], 0.3f);
+    EXPECT_EQ(host.scene().light_position[0][0], 0.3f);
     window.tb_z->setValue(-17);
-    EXPECT_EQ(host.state.light_position[0][2], -1.7f);
-    EXPECT_TRUE(host.modified);
+    EXPECT_EQ(host.scene().light_position[0][2], -1.7f);
+    EXPECT_TRUE(host.modified());
 }
 
 TEST_F(FenyTest, OutOfRangePositionIsClampedWhenTheKnobMoves) {
     light_up();
-    host.state.light_position[0][0] = 3.0f;
-    window.rb_1Click();
-    EXPECT_EQ(window.tb_x->value(), 20);
-    EXPECT_EQ(host.state.light_position[0][0], 2.0f);
-
+    ObjectDocument document = host.editor.document();
+    document.lights[0].position[0] = 3.0f;
     // Not a number (a damaged file) puts the knob at the minimum instead of failing.
-    host.state.light_position[0][2] = std::numeric_limits<float>::quiet_NaN();
-    window.rb_1Click();
+    document.lights[0].position[2] = std::numeric_limits<float>::quiet_NaN();
+    host.editor.openDocument(document, "lights.tvl");
+    EXPECT_EQ(window.tb_x->value(), 20);
     EXPECT_EQ(window.tb_z->value(), -20);
-    EXPECT_EQ(host.state.light_position[0][2], -2.0f);
+    EXPECT_EQ(host.scene().light_position[0][0], 3.0f);  // showing writes nothing back
+
+    window.tb_x->setValue(19);
+    window.tb_x->setValue(20);
+    EXPECT_EQ(host.scene().light_position[0][0], 2.0f);
 }
 
 TEST_F(FenyTest, ColourButtonsStoreIntoTheChosenLight) {
@@ -305,15 +310,15 @@ TEST_F(FenyTest, ColourButtonsStoreIntoTheChosenLight) {
     host.scripted_dialogs.color_answers.push_back(0x0000FF00u);
     window.g_lamb->click();
     EXPECT_EQ(host.scripted_dialogs.color_requests.back(), 0u);
-    EXPECT_EQ(host.state.colors[12], 0x00FF00);
-    EXPECT_EQ(host.state.light_ambient[2], (Rgba{0.0f, 1.0f, 0.0f, 1.0f}));
-    EXPECT_EQ(host.state.colors[6], 0x333333);
-    EXPECT_TRUE(host.modified);
+    EXPECT_EQ(host.scene().colors[12], 0x00FF00);
+    EXPECT_EQ(host.scene().light_ambient[2], (Rgba{0.0f, 1.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(host.scene().colors[6], 0x333333);
+    EXPECT_TRUE(host.modified());
 
     host.scripted_dialogs.color_answers.push_back(0x00000080u);
     window.g_globamb->click();
-    EXPECT_EQ(host.state.colors[4], 0x80);
-    EXPECT_EQ(host.state.global_ambient, (Rgba{128 / 255.0f, 0.0f, 0.0f, 1.0f}));
+    EXPECT_EQ(host.scene().colors[4], 0x80);
+    EXPECT_EQ(host.scene().global_ambient, (Rgba{128 / 255.0f, 0.0f, 0.0f, 1.0f}));
 
     window.rb_1->setChecked(true);
     EXPECT_EQ(window.g_lamb->color(), 0x333333u);
@@ -323,14 +328,14 @@ TEST_F(FenyTest, ColourButtonsStoreIntoTheChosenLight) {
 
 TEST_F(FenyTest, CancelledColourDialogChangesNothing) {
     light_up();
-    const TSceneState before = host.state;
+    const TSceneState before = host.scene();
     host.scripted_dialogs.color_answers.push_back(std::nullopt);
     window.g_ldiff->click();
     EXPECT_EQ(host.scripted_dialogs.color_requests.size(), 1u);
     EXPECT_EQ(window.g_ldiff->color(), 0xCCCCCCu);
-    EXPECT_EQ(host.state.colors, before.colors);
-    EXPECT_EQ(host.state.light_diffuse, before.light_diffuse);
-    EXPECT_FALSE(host.modified);
+    EXPECT_EQ(host.scene().colors, before.colors);
+    EXPECT_EQ(host.scene().light_diffuse, before.light_diffuse);
+    EXPECT_FALSE(host.modified());
 }
 
 }  // namespace

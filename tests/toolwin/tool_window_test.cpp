@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest,
 
 TEST(LightWindowFrameTest, FloatingWindowFollowsTheShortAndTallClientHeight) {
     test::FakeToolHost host;
-    host.display_mode = 2;
+    host.setDisplayMode(2);
     QMainWindow main_window;
     Tform_feny window(host, &main_window);
     window.g_alapClick();

@@ -1,0 +1,525 @@
+#include "session/editor_session.h"
+
+#include <algorithm>
+
+#include "objfile/document_scene.h"
+#include "objfile/edit_snapshot.h"
+#include "view3d/scene_controls.h"
+
+namespace tv {
+
+EditorSession::EditorSession() {
+    deriveScene();
+    scene_.rotation_matrix = settings_.rotation_matrix;
+    recorded_ = std::make_shared<const ObjectDocument>(document());
+}
+
+int EditorSession::addObserver(Observer observer) {
+    observers_.emplace_back(next_observer_, std::move(observer));
+    return next_observer_++;
+}
+
+void EditorSession::removeObserver(int id) {
+    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+ObjectDocument EditorSession::document() const {
+    ObjectDocument doc = settings_;
+    doc.rotation_matrix = scene_.rotation_matrix;
+    const int count = profile_.pointCount();
+    doc.profile.count = static_cast<uint16_t>(count);
+    for (int i = 0; i < count; ++i) {
+        doc.profile.links[static_cast<size_t>(i)] = profile_.link(i);
+    }
+    std::copy_n(profile_.points.begin(), count, doc.profile.points.begin());
+    return doc;
+}
+
+int EditorSession::displayMode() const {
+    return settings_.display_mode <= kLastDisplayMode ? settings_.display_mode : -1;
+}
+
+// ---- Bookkeeping ----
+
+EditorSession::Batch::Batch(EditorSession& session)
+    : session_(session), outermost_(!session.batching_) {
+    if (outermost_) {
+        session_.batching_ = true;
+        session_.batched_changes_ = 0;
+    }
+}
+
+EditorSession::Batch::~Batch() {
+    if (!outermost_) {
+        return;
+    }
+    session_.batching_ = false;
+    session_.settle();
+    if (session_.batched_changes_ != 0) {
+        session_.notify(session_.batched_changes_);
+    }
+}
+
+void EditorSession::notify(unsigned changes) {
+    if (batching_) {
+        batched_changes_ |= changes;
+        return;
+    }
+    // An observer may add another one while it is told: go by index.
+    for (size_t i = 0; i < observers_.size(); ++i) {
+        observers_[i].second(changes);
+    }
+}
+
+void EditorSession::edited(unsigned changes) {
+    const bool was_modified = modified_;
+    modified_ = true;
+    edit_pending_ = true;
+    settle();
+    notify(changes | (was_modified ? 0u : kChangedModified));
+}
+
+void EditorSession::settingChanged(unsigned changes) {
+    settle();
+    notify(changes);
+}
+
+bool EditorSession::gestureGoingOn() const {
+    return gesture_depth_ > 0 || profile_.isDragging();
+}
+
+void EditorSession::settle() {
+    if (batching_ || gestureGoingOn()) {
+        return;
+    }
+    record();
+}
+
+void EditorSession::record() {
+    auto now = std::make_shared<const ObjectDocument>(document());
+    if (edit_pending_ && changesDocument(*recorded_, *now)) {
+        history_.push(recorded_, now);
+    }
+    recorded_ = std::move(now);
+    edit_pending_ = false;
+}
+
+void EditorSession::deriveScene() {
+    // The orientation is the object's own; the document's copy is only what was stored.
+    const Matrix4 orientation = scene_.rotation_matrix;
+    applyToSceneState(settings_, scene_);
+    scene_.rotation_matrix = orientation;
+}
+
+void EditorSession::apply(const ObjectDocument& document) {
+    settings_ = document;
+    settings_.profile = ObjectProfile{};
+    for (int l = 0; l < kLightCount; ++l) {
+        if (light(l).position[3] == 0.0f) {
+            light(l).spotlight = false;
+        }
+    }
+    typed_segments_ = settings_.segments;
+    profile_.replace(document.profile.count, document.profile.links.data(),
+                     document.profile.points.data(), !settings_.continuous);
+    deriveScene();
+}
+
+// ---- The profile ----
+
+bool EditorSession::pressPoint(PixelPos pixel, int surface_height) {
+    if (profile_.full()) {
+        return false;
+    }
+    profile_.beginDrag(pixel, surface_height, axis(), settings_.flip);
+    edited(kChangedProfile);
+    return true;
+}
+
+bool EditorSession::dragPointTo(PixelPos pixel, int surface_height) {
+    if (!profile_.dragTo(pixel, surface_height, axis())) {
+        return false;
+    }
+    notify(kChangedProfile);
+    return true;
+}
+
+void EditorSession::releasePoint(PixelPos pixel, int surface_height) {
+    const bool changed = profile_.endDrag(pixel, surface_height, axis(), !settings_.continuous);
+    settle();
+    if (changed) {
+        notify(kChangedProfile);
+    }
+}
+
+void EditorSession::deleteLastPoint() {
+    if (!profile_.empty()) {
+        profile_.removeLast(!settings_.continuous);
+    }
+    edited(kChangedProfile);
+}
+
+void EditorSession::layoutProfile(SurfaceSize size) {
+    profile_.relayout(size, axis());
+}
+
+// ---- The editor's switches ----
+
+void EditorSession::chooseDrawingMode(bool continuous) {
+    settings_.continuous = continuous;
+    if (!profile_.empty()) {
+        profile_.startNewStroke();
+    }
+    settingChanged(kChangedSettings | kChangedProfile);
+}
+
+void EditorSession::setFlip(bool flip) {
+    if (settings_.flip != flip) {
+        settings_.flip = flip;
+        settingChanged(kChangedSettings);
+    }
+}
+
+void EditorSession::setAxis(Axis to) {
+    if (to == axis()) {
+        return;
+    }
+    profile_.convertAxis(to);
+    settings_.axis_x = to == Axis::X;
+    edited(kChangedSettings | kChangedProfile);
+}
+
+void EditorSession::setGrid(bool on) {
+    if (grid_ != on) {
+        grid_ = on;
+        notify(kChangedSettings | kChangedProfile);
+    }
+}
+
+void EditorSession::setSnap(bool on) {
+    if (snap_ != on) {
+        snap_ = on;
+        notify(kChangedSettings);
+    }
+}
+
+bool EditorSession::denserGrid() {
+    if (!grid_ || !profile_.denserGrid()) {
+        return false;
+    }
+    notify(kChangedProfile);
+    return true;
+}
+
+bool EditorSession::sparserGrid() {
+    if (!grid_ || !profile_.sparserGrid()) {
+        return false;
+    }
+    notify(kChangedProfile);
+    return true;
+}
+
+// ---- The 3D view's settings ----
+
+void EditorSession::setDisplayMode(int mode) {
+    const uint8_t stored =
+        mode >= 0 && mode <= kLastDisplayMode ? static_cast<uint8_t>(mode) : kNoDisplayMode;
+    if (settings_.display_mode != stored) {
+        settings_.display_mode = stored;
+        settingChanged(kChangedSettings);
+    }
+}
+
+void EditorSession::setShowAxes(bool on) {
+    settings_.show_axes = on;
+    edited(kChangedSettings);
+}
+
+void EditorSession::setShowNormals(bool on) {
+    settings_.show_normals = on;
+    edited(kChangedSettings);
+}
+
+void EditorSession::setTypedSegments(int typed) {
+    if (typed_segments_ != typed) {
+        typed_segments_ = typed;
+        notify(kChangedSettings);
+    }
+}
+
+void EditorSession::setSegments(int segments) {
+    const auto stored = static_cast<uint16_t>(kSegmentsRange.clamp(segments));
+    typed_segments_ = stored;
+    if (settings_.segments == stored) {
+        notify(kChangedSettings);
+        return;
+    }
+    settings_.segments = stored;
+    edited(kChangedSettings);
+}
+
+void EditorSession::setColor(int index, uint32_t color) {
+    settings_.colors[static_cast<size_t>(index)] = static_cast<int32_t>(color);
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+namespace {
+
+// Stores `position` in `field`; true when that changed it.
+bool store(int32_t& field, int32_t position) {
+    if (field == position) {
+        return false;
+    }
+    field = position;
+    return true;
+}
+
+}  // namespace
+
+void EditorSession::setZoomPosition(int32_t position) {
+    if (store(settings_.zoom_position, kZoomRange.clamp(position))) {
+        deriveScene();
+        edited(kChangedSettings);
+    }
+}
+
+void EditorSession::setMovePosition(int axis, int32_t position) {
+    const TrackRange& range = axis == 2 ? kMoveZRange : kMoveXYRange;
+    if (store(settings_.move_positions[static_cast<size_t>(axis)], range.clamp(position))) {
+        deriveScene();
+        edited(kChangedSettings);
+    }
+}
+
+void EditorSession::setRotatePosition(int axis, int32_t position) {
+    if (store(settings_.rotate_positions[static_cast<size_t>(axis)],
+              kRotateRange.clamp(position))) {
+        deriveScene();
+        edited(kChangedSettings);
+    }
+}
+
+void EditorSession::setTransparencyPosition(int32_t position) {
+    if (store(settings_.transparency_position, kTransparencyRange.clamp(position))) {
+        deriveScene();
+        edited(kChangedSettings);
+    }
+}
+
+void EditorSession::setShininessPosition(int32_t position) {
+    if (store(settings_.shininess_position, kShininessRange.clamp(position))) {
+        deriveScene();
+        edited(kChangedSettings);
+    }
+}
+
+void EditorSession::requestTurn(int axis, float degrees) {
+    float& step = axis == 0 ? scene_.rotate_step_x
+                            : (axis == 1 ? scene_.rotate_step_y : scene_.rotate_step_z);
+    step = degrees;
+    edited(kChangedOrientation);
+}
+
+// ---- Lights ----
+
+void EditorSession::setLightOn(int l, bool on) {
+    light(l).on = on;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setLightRotated(int l, bool rotated) {
+    light(l).rotated = rotated;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setLightIndicated(int l, bool indicated) {
+    light(l).indicated = indicated;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setLightPositioned(int l, bool positioned) {
+    light(l).position[3] = positioned ? 1.0f : 0.0f;
+    if (!positioned) {
+        light(l).spotlight = false;
+    }
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setLightTrackPosition(int l, int axis, int32_t position) {
+    light(l).position[static_cast<size_t>(axis)] =
+        lightCoordinate(axis, kLightPositionRange.clamp(position));
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setSpotlight(int l, bool on) {
+    light(l).spotlight = on && light(l).position[3] != 0.0f;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setSpotAngle(int l, int32_t degrees) {
+    light(l).spot_angle = kSpotAngleRange.clamp(degrees);
+    light(l).spotlight = true;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::setSpotStep(int l, int axis, int32_t step) {
+    std::array<int32_t, 3>& steps = light(l).spot_steps;
+    steps[static_cast<size_t>(axis)] = kSpotStepRange.clamp(step);
+    if (steps[0] == 0 && steps[1] == 0 && steps[2] == 0) {
+        steps[axis == 1 ? 2 : 1] = 1;
+    }
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+// ---- Resets ----
+
+void EditorSession::resetZoom() {
+    setZoomPosition(kDefaultZoomPosition);
+}
+
+void EditorSession::resetMove() {
+    const Batch batch(*this);
+    for (int axis = 0; axis < 3; ++axis) {
+        setMovePosition(axis, kDefaultMovePositions[static_cast<size_t>(axis)]);
+    }
+}
+
+void EditorSession::resetRotation() {
+    settings_.rotate_positions = kDefaultRotatePositions;
+    deriveScene();
+    scene_.rotation_matrix = kIdentityMatrix;
+    edited(kChangedSettings | kChangedOrientation);
+}
+
+void EditorSession::resetMaterial() {
+    const ObjectDocument defaults;
+    settings_.transparency_position = defaults.transparency_position;
+    settings_.shininess_position = defaults.shininess_position;
+    for (int index : {kColorObject, kColorMaterialAmbient, kColorMaterialSpecular}) {
+        settings_.colors[static_cast<size_t>(index)] = defaults.colors[static_cast<size_t>(index)];
+    }
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::resetLights() {
+    const ObjectDocument defaults;
+    settings_.lights = defaults.lights;
+    settings_.colors[kColorGlobalAmbient] = defaults.colors[kColorGlobalAmbient];
+    for (int index = lightDiffuseIndex(0); index <= lightSpecularIndex(kLightCount - 1); ++index) {
+        settings_.colors[static_cast<size_t>(index)] = defaults.colors[static_cast<size_t>(index)];
+    }
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+void EditorSession::reset3dSettings() {
+    const Batch batch(*this);
+    const ObjectDocument defaults;
+    settings_.display_mode = defaults.display_mode;
+    settings_.colors[kColorBackground] = defaults.colors[kColorBackground];
+    settings_.segments = defaults.segments;
+    typed_segments_ = defaults.segments;
+    resetZoom();
+    resetMove();
+    resetRotation();
+    resetMaterial();
+    resetLights();
+    settings_.show_axes = false;
+    settings_.show_normals = false;
+    deriveScene();
+    edited(kChangedSettings);
+}
+
+// ---- The document as a whole ----
+
+void EditorSession::newDocument() {
+    profile_.clear();
+    untitled_ = true;
+    modified_ = false;
+    restartHistory();
+    notify(kChangedProfile | kChangedModified | kChangedFile);
+}
+
+void EditorSession::openDocument(const ObjectDocument& document, const std::string& path) {
+    apply(document);
+    scene_.rotation_matrix = document.rotation_matrix;
+    file_name_ = path;
+    untitled_ = false;
+    modified_ = false;
+    restartHistory();
+    notify(kChangedEverything);
+}
+
+void EditorSession::documentSaved(const std::string& path) {
+    file_name_ = path;
+    untitled_ = false;
+    record();
+    history_.setClean();
+    modified_ = false;
+    notify(kChangedFile | kChangedModified);
+}
+
+void EditorSession::restartHistory() {
+    edit_pending_ = false;
+    history_.clear();
+    recorded_ = std::make_shared<const ObjectDocument>(document());
+}
+
+void EditorSession::setModified(bool modified) {
+    if (modified) {
+        edited(0);
+    } else if (modified_) {
+        modified_ = false;
+        notify(kChangedModified);
+    }
+}
+
+// ---- Undo ----
+
+void EditorSession::beginGesture() {
+    ++gesture_depth_;
+}
+
+void EditorSession::endGesture() {
+    if (gesture_depth_ > 0) {
+        --gesture_depth_;
+    }
+    settle();
+}
+
+void EditorSession::undo() {
+    travel(true);
+}
+
+void EditorSession::redo() {
+    travel(false);
+}
+
+void EditorSession::travel(bool back) {
+    if (gestureGoingOn()) {
+        return;
+    }
+    record();
+    if (!(back ? history_.canUndo() : history_.canRedo())) {
+        return;
+    }
+    const DocumentHistory::Step& step = back ? history_.stepBack() : history_.stepForward();
+    const ObjectDocument& from = back ? *step.after : *step.before;
+    const ObjectDocument& to = back ? *step.before : *step.after;
+    apply(replayStep(document(), from, to));
+    recorded_ = std::make_shared<const ObjectDocument>(document());
+    modified_ = !history_.clean();
+    notify(kChangedEverything);
+}
+
+}  // namespace tv

@@ -1,0 +1,78 @@
+// The editing session without a window: what marks the document modified, what one undo
+// step is, and the rules of the lights.
+#include <gtest/gtest.h>
+
+#include "session/editor_session.h"
+
+namespace tv {
+namespace {
+
+TEST(EditorSession, ChangesMarkModifiedAndEachCommandIsOneStep) {
+    EditorSession session;
+    int told_modified = 0;
+    session.addObserver(
+        [&](unsigned changes) { told_modified += (changes & kChangedModified) != 0; });
+    EXPECT_FALSE(session.modified());
+
+    // A view setting changes no step and marks nothing; the step count does both.
+    session.setDisplayMode(3);
+    EXPECT_FALSE(session.modified());
+    session.setSegments(120);
+    EXPECT_TRUE(session.modified());
+    EXPECT_EQ(told_modified, 1);
+    EXPECT_EQ(session.history().count(), 1u);
+
+    // A drag of a track bar and the reset of every 3D setting are one step each.
+    session.beginGesture();
+    for (int position : {110, 130, 150}) {
+        session.setZoomPosition(position);
+    }
+    EXPECT_EQ(session.history().count(), 1u);
+    session.endGesture();
+    EXPECT_EQ(session.history().count(), 2u);
+    session.reset3dSettings();
+    EXPECT_EQ(session.history().count(), 3u);
+    EXPECT_EQ(session.settings().segments, kDefaultSegments);
+
+    // Undoing everything is the document as it started, unmodified; the display mode,
+    // which no step changed, stays.
+    session.undo();
+    EXPECT_EQ(session.settings().zoom_position, 150);
+    session.undo();
+    session.undo();
+    EXPECT_FALSE(session.modified());
+    EXPECT_EQ(session.settings().segments, kDefaultSegments);
+    EXPECT_EQ(session.displayMode(), 3);
+    session.redo();
+    EXPECT_EQ(session.settings().segments, 120);
+    EXPECT_TRUE(session.modified());
+
+    // Past the limit the oldest steps go, and the saved state with them.
+    for (int i = 0; i < 205; ++i) {
+        session.setZoomPosition(10 + i % 2);
+    }
+    EXPECT_EQ(session.history().count(), DocumentHistory::kUndoLimit);
+    while (session.history().canUndo()) {
+        session.undo();
+    }
+    EXPECT_TRUE(session.modified());
+}
+
+TEST(EditorSession, LightsKeepTheirRules) {
+    EditorSession session;
+    session.setLightPositioned(0, true);
+    session.setSpotlight(0, true);
+    EXPECT_FLOAT_EQ(session.scene().spot_cutoff[0], 45.0f);
+    session.setLightPositioned(0, false);  // a directional light is never a spotlight
+    EXPECT_FALSE(session.settings().lights[0].spotlight);
+    EXPECT_FLOAT_EQ(session.scene().spot_cutoff[0], kNoSpotCutoff);
+
+    // The spot direction never has all three steps zero.
+    session.setSpotStep(1, 2, 0);
+    EXPECT_EQ(session.settings().lights[1].spot_steps, (std::array<int32_t, 3>{0, 1, 0}));
+    session.setSpotStep(1, 1, 0);
+    EXPECT_EQ(session.settings().lights[1].spot_steps, (std::array<int32_t, 3>{0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace tv
