@@ -9,7 +9,7 @@ packages=(
   libgl-dev libglu1-mesa-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev lib3mf-dev desktop-file-utils appstream admesh
-  xvfb xauth
+  xvfb xauth fonts-dejavu fonts-noto-core
   clang-14 libclang-rt-14-dev clang-format
 )
 

@@ -1,5 +1,6 @@
 #include "tool/document_json.h"
 
+#include "objfile/document_fields.h"
 #include "objfile/document_scene.h"
 
 namespace tv::tool {
@@ -13,19 +14,22 @@ int displayModeIndex(uint8_t mode) {
     return mode == kNoDisplayMode ? -1 : mode;
 }
 
-Json lightJson(const ObjectLight& light, float spot_cutoff,
-               const std::array<float, 3>& spot_direction) {
-    return Json{
-        {"on", light.on},
-        {"position", light.position},
-        {"spot_steps", light.spot_steps},
-        {"spot_direction", spot_direction},
-        {"spot_angle", light.spot_angle},
-        {"spot_cutoff", spot_cutoff},
-        {"indicated", light.indicated},
-        {"rotated", light.rotated},
-    };
-}
+// Each stored field under its key; a light's fields go into that light's object.
+struct FieldJson {
+    Json& document;
+    Json& lights;
+
+    template <class Lights, class T>
+    void operator()(const DocumentField& field, const PerLight<Lights, T>& value) const {
+        for (int l = 0; l < kLightCount; ++l) {
+            lights[static_cast<size_t>(l)][field.key] = value.lights[l].*value.member;
+        }
+    }
+    template <class V>
+    void operator()(const DocumentField& field, const V& value) const {
+        document[field.key] = value;
+    }
+};
 
 Json pointsJson(const ObjectProfile& profile) {
     Json points = Json::array();
@@ -42,40 +46,30 @@ nlohmann::ordered_json documentJson(const LoadedDocument& loaded) {
     const ObjectDocument& doc = loaded.document;
     const DerivedValues derived = deriveValues(doc);
 
-    Json lights = Json::array();
-    for (int l = 0; l < kLightCount; ++l) {
-        lights.push_back(
-            lightJson(doc.lights[l], derived.spot_cutoff[l], derived.spot_direction[l]));
-    }
     Json version = nullptr;
     if (loaded.version) {
         version = Json::array({*loaded.version >> 8, *loaded.version & 0xFF});
     }
-    return Json{
+    Json json{
         {"format", loaded.format == FileFormat::Current ? "current" : "legacy"},
         {"version", version},
-        {"continuous", doc.continuous},
-        {"flip", doc.flip},
-        {"axis", doc.axis_x ? "X" : "Y"},
-        {"colors", doc.colors},
-        {"display_mode", displayModeIndex(doc.display_mode)},
-        {"segments", doc.segments},
-        {"zoom_position", doc.zoom_position},
-        {"move_positions", doc.move_positions},
-        {"rotate_positions", doc.rotate_positions},
-        {"rotation_matrix", doc.rotation_matrix},
-        {"transparency_position", doc.transparency_position},
-        {"shininess_position", doc.shininess_position},
-        {"zoom_factor", derived.zoom_factor},
-        {"position", derived.position},
-        {"rotate_speed", derived.rotate_speed},
-        {"opacity", derived.opacity},
-        {"material_shininess", derived.material_shininess},
-        {"lights", lights},
-        {"show_axes", doc.show_axes},
-        {"show_normals", doc.show_normals},
-        {"points", pointsJson(doc.profile)},
     };
+    Json lights = Json::array({Json::object(), Json::object(), Json::object()});
+    forEachDocumentField(FieldJson{json, lights}, doc);
+    json["axis"] = doc.axis_x ? "X" : "Y";
+    json["display_mode"] = displayModeIndex(doc.display_mode);
+    for (int l = 0; l < kLightCount; ++l) {
+        lights[static_cast<size_t>(l)]["spot_direction"] = derived.spot_direction[l];
+        lights[static_cast<size_t>(l)]["spot_cutoff"] = derived.spot_cutoff[l];
+    }
+    json["lights"] = lights;
+    json["zoom_factor"] = derived.zoom_factor;
+    json["position"] = derived.position;
+    json["rotate_speed"] = derived.rotate_speed;
+    json["opacity"] = derived.opacity;
+    json["material_shininess"] = derived.material_shininess;
+    json["points"] = pointsJson(doc.profile);
+    return json;
 }
 
 }  // namespace tv::tool

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "objfile/byte_order.h"
+#include "objfile/document_fields.h"
 
 namespace tv {
 
@@ -21,54 +22,36 @@ uint16_t u16At(std::span<const uint8_t> bytes, size_t offset) {
     return ByteReader(bytes, offset).u16();
 }
 
+// Reads each field as the file stores it.
+struct FieldReader {
+    ByteReader& in;
+
+    void get(bool& v) { v = in.boolean(); }
+    void get(uint8_t& v) { v = in.u8(); }
+    void get(uint16_t& v) { v = in.u16(); }
+    void get(int32_t& v) { v = in.i32(); }
+    void get(float& v) { v = in.f32(); }
+    void get(double& v) { v = in.f64(); }
+    template <class T, size_t N>
+    void get(std::array<T, N>& values) {
+        for (T& v : values) {
+            get(v);
+        }
+    }
+    template <class Lights, class T>
+    void get(const PerLight<Lights, T>& field) {
+        for (ObjectLight& light : field.lights) {
+            get(light.*field.member);
+        }
+    }
+    template <class V>
+    void operator()(const DocumentField& /*field*/, V&& value) {
+        get(value);
+    }
+};
+
 void readFixedPart(ByteReader& in, ObjectDocument& doc) {
-    doc.continuous = in.boolean();
-    doc.flip = in.boolean();
-    doc.axis_x = in.boolean();
-    for (int32_t& color : doc.colors) {
-        color = in.i32();
-    }
-    doc.display_mode = in.u8();
-    doc.segments = in.u16();
-    doc.zoom_position = in.i32();
-    for (int32_t& p : doc.move_positions) {
-        p = in.i32();
-    }
-    for (double& m : doc.rotation_matrix) {
-        m = in.f64();
-    }
-    for (int32_t& p : doc.rotate_positions) {
-        p = in.i32();
-    }
-    doc.transparency_position = in.i32();
-    doc.shininess_position = in.i32();
-    for (ObjectLight& light : doc.lights) {
-        light.on = in.boolean();
-    }
-    for (ObjectLight& light : doc.lights) {
-        for (float& v : light.position) {
-            v = in.f32();
-        }
-    }
-    for (ObjectLight& light : doc.lights) {
-        for (int32_t& s : light.spot_steps) {
-            s = in.i32();
-        }
-    }
-    for (ObjectLight& light : doc.lights) {
-        light.spotlight = in.boolean();
-    }
-    for (ObjectLight& light : doc.lights) {
-        light.spot_angle = in.i32();
-    }
-    for (ObjectLight& light : doc.lights) {
-        light.indicated = in.boolean();
-    }
-    for (ObjectLight& light : doc.lights) {
-        light.rotated = in.boolean();
-    }
-    doc.show_axes = in.boolean();
-    doc.show_normals = in.boolean();
+    forEachDocumentField(FieldReader{in}, doc);
 }
 
 DecodeResult decodeCurrent(std::span<const uint8_t> bytes) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "objfile/byte_order.h"
+#include "objfile/document_fields.h"
 
 namespace tv {
 
@@ -10,59 +11,41 @@ using objfile::ByteWriter;
 
 namespace {
 
+// Writes each field as the file stores it.
+struct FieldWriter {
+    ByteWriter& out;
+
+    void put(bool v) { out.boolean(v); }
+    void put(uint8_t v) { out.u8(v); }
+    void put(uint16_t v) { out.u16(v); }
+    void put(int32_t v) { out.i32(v); }
+    void put(float v) { out.f32(v); }
+    void put(double v) { out.f64(v); }
+    template <class T, size_t N>
+    void put(const std::array<T, N>& values) {
+        for (const T& v : values) {
+            put(v);
+        }
+    }
+    template <class Lights, class T>
+    void put(const PerLight<Lights, T>& field) {
+        for (const ObjectLight& light : field.lights) {
+            put(light.*field.member);
+        }
+    }
+    template <class V>
+    void operator()(const DocumentField& /*field*/, const V& value) {
+        put(value);
+    }
+};
+
 void writeFixedPart(const ObjectDocument& doc, ByteWriter& out) {
     for (const char c : objfile::kMagic) {
         out.u8(static_cast<uint8_t>(c));
     }
     out.u16(objfile::kFormatVersion);
     out.u32(0);  // checksum, filled in once the image is complete
-    out.boolean(doc.continuous);
-    out.boolean(doc.flip);
-    out.boolean(doc.axis_x);
-    for (const int32_t color : doc.colors) {
-        out.i32(color);
-    }
-    out.u8(doc.display_mode);
-    out.u16(doc.segments);
-    out.i32(doc.zoom_position);
-    for (const int32_t p : doc.move_positions) {
-        out.i32(p);
-    }
-    for (const double m : doc.rotation_matrix) {
-        out.f64(m);
-    }
-    for (const int32_t p : doc.rotate_positions) {
-        out.i32(p);
-    }
-    out.i32(doc.transparency_position);
-    out.i32(doc.shininess_position);
-    for (const ObjectLight& light : doc.lights) {
-        out.boolean(light.on);
-    }
-    for (const ObjectLight& light : doc.lights) {
-        for (const float v : light.position) {
-            out.f32(v);
-        }
-    }
-    for (const ObjectLight& light : doc.lights) {
-        for (const int32_t s : light.spot_steps) {
-            out.i32(s);
-        }
-    }
-    for (const ObjectLight& light : doc.lights) {
-        out.boolean(light.spotlight);
-    }
-    for (const ObjectLight& light : doc.lights) {
-        out.i32(light.spot_angle);
-    }
-    for (const ObjectLight& light : doc.lights) {
-        out.boolean(light.indicated);
-    }
-    for (const ObjectLight& light : doc.lights) {
-        out.boolean(light.rotated);
-    }
-    out.boolean(doc.show_axes);
-    out.boolean(doc.show_normals);
+    forEachDocumentField(FieldWriter{out}, doc);
     out.u16(doc.profile.count);
 }
 

@@ -123,6 +123,7 @@ TEST(ToolInfo, KeysAreExactlyTheDocumentedOnesInTheirOrder) {
     for (const auto& item : j.items()) {
         keys.push_back(item.key());
     }
+    // The stored fields in file order, the lights, then the values derived from them.
     EXPECT_EQ(keys, (std::vector<std::string>{"format",
                                               "version",
                                               "continuous",
@@ -133,26 +134,26 @@ TEST(ToolInfo, KeysAreExactlyTheDocumentedOnesInTheirOrder) {
                                               "segments",
                                               "zoom_position",
                                               "move_positions",
-                                              "rotate_positions",
                                               "rotation_matrix",
+                                              "rotate_positions",
                                               "transparency_position",
                                               "shininess_position",
+                                              "show_axes",
+                                              "show_normals",
+                                              "lights",
                                               "zoom_factor",
                                               "position",
                                               "rotate_speed",
                                               "opacity",
                                               "material_shininess",
-                                              "lights",
-                                              "show_axes",
-                                              "show_normals",
                                               "points"}));
     std::vector<std::string> light_keys;
     for (const auto& item : j["lights"][2].items()) {
         light_keys.push_back(item.key());
     }
     EXPECT_EQ(light_keys,
-              (std::vector<std::string>{"on", "position", "spot_steps", "spot_direction",
-                                        "spot_angle", "spot_cutoff", "indicated", "rotated"}));
+              (std::vector<std::string>{"on", "position", "spot_steps", "spotlight", "spot_angle",
+                                        "indicated", "rotated", "spot_direction", "spot_cutoff"}));
 }
 
 TEST(ToolInfo, LegacyFileConvertedWithTheResetsDefaults) {

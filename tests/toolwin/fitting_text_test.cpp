@@ -19,15 +19,18 @@ QFont elevenPixels() {
 }
 
 TEST(FittingLabel, FontShrinksOnlyAsFarAsTheCaptionNeeds) {
+    // The boxes are measured in the font itself, so that any font the machine has holds.
     const QFont font = elevenPixels();
+    const QFontMetrics metrics(font);
     bool fits = false;
-    const QFont same = fittingFont(font, QStringLiteral("Zoom:"), QSize(60, 14), false, fits);
+    const QString short_caption = QStringLiteral("Zoom:");
+    const QSize roomy(metrics.horizontalAdvance(short_caption) + 8, metrics.height());
+    const QFont same = fittingFont(font, short_caption, roomy, false, fits);
     EXPECT_TRUE(fits);
     EXPECT_EQ(same, font);
 
     const QString caption = QStringLiteral("Sebesség:");
-    const int width = QFontMetrics(font).horizontalAdvance(caption);
-    const QSize box(width * 3 / 4, 14);
+    const QSize box(metrics.horizontalAdvance(caption) * 3 / 4, metrics.height());
     const QFont fitted = fittingFont(font, caption, box, false, fits);
     ASSERT_TRUE(fits);
     EXPECT_NE(fitted, font);
@@ -36,11 +39,12 @@ TEST(FittingLabel, FontShrinksOnlyAsFarAsTheCaptionNeeds) {
 
     // Wrapped captions fit in lines of the box's width and within its height.
     const QString wrapped = QStringLiteral("Globális környezeti fény");
-    const QFont wrapped_font = fittingFont(font, wrapped, QSize(76, 28), true, fits);
+    const QSize two_lines(76, 2 * metrics.lineSpacing());
+    const QFont wrapped_font = fittingFont(font, wrapped, two_lines, true, fits);
     EXPECT_TRUE(fits);
-    const QRect needed =
-        QFontMetrics(wrapped_font).boundingRect(QRect(0, 0, 76, 28), Qt::TextWordWrap, wrapped);
-    EXPECT_LE(needed.height(), 28);
+    const QRect needed = QFontMetrics(wrapped_font)
+                             .boundingRect(QRect(QPoint(), two_lines), Qt::TextWordWrap, wrapped);
+    EXPECT_LE(needed.height(), two_lines.height());
 }
 
 // The tool tip the label shows when the mouse rests on it; a label with none ignores it.
