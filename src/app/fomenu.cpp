@@ -77,9 +77,8 @@ Tform_fomenu::~Tform_fomenu() {
     // members of this window that are gone by the time QWidget deletes the children: they
     // go first.
     delete gl_view;
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{form_zoom, form_mozg, form_forg, form_feny, form_anyag}) {
-        delete window;
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        delete entry.window;
     }
 }
 
@@ -293,9 +292,6 @@ void Tform_fomenu::connectHandlers() {
             [this](int typed) { session_.setTypedSegments(typed); });
     connect(szog, &QSpinBox::valueChanged, this,
             [this](int value) { session_.setSegments(value); });
-    for (QToolButton* toggle : {g_zoom, g_mozg, g_forg, g_anyag, g_feny}) {
-        connect(toggle, &QToolButton::clicked, this, [this, toggle] { toggleToolWindow(toggle); });
-    }
 }
 
 void Tform_fomenu::createWindows() {
@@ -305,23 +301,24 @@ void Tform_fomenu::createWindows() {
     form_feny = new Tform_feny(*this, this);
     form_anyag = new Tform_anyag(*this, this);
     form_nevjegy = new Tform_nevjegy(this);
-    form_zoom->setObjectName(QStringLiteral("form_zoom"));
-    form_mozg->setObjectName(QStringLiteral("form_mozg"));
-    form_forg->setObjectName(QStringLiteral("form_forg"));
-    form_feny->setObjectName(QStringLiteral("form_feny"));
-    form_anyag->setObjectName(QStringLiteral("form_anyag"));
     form_nevjegy->setObjectName(QStringLiteral("form_nevjegy"));
-    connectTrackBarGestures();
-    for (QDockWidget* window : std::initializer_list<QDockWidget*>{form_zoom, form_mozg, form_forg,
-                                                                   form_feny, form_anyag}) {
+    tool_windows_ = {{{ToolWindowId::Zoom, g_zoom, form_zoom},
+                      {ToolWindowId::Move, g_mozg, form_mozg},
+                      {ToolWindowId::Rotate, g_forg, form_forg},
+                      {ToolWindowId::Light, g_feny, form_feny},
+                      {ToolWindowId::Material, g_anyag, form_anyag}}};
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        connect(entry.toggle, &QToolButton::clicked, this,
+                [this, toggle = entry.toggle] { toggleToolWindow(toggle); });
         // Queued: the dock areas have their new layout only after the change is handled.
-        connect(window, &QDockWidget::topLevelChanged, this, &Tform_fomenu::fitDockedWindows,
+        connect(entry.window, &QDockWidget::topLevelChanged, this, &Tform_fomenu::fitDockedWindows,
                 Qt::QueuedConnection);
-        connect(window, &QDockWidget::dockLocationChanged, this, &Tform_fomenu::fitDockedWindows,
-                Qt::QueuedConnection);
-        connect(window, &QDockWidget::visibilityChanged, this, &Tform_fomenu::fitDockedWindows,
-                Qt::QueuedConnection);
+        connect(entry.window, &QDockWidget::dockLocationChanged, this,
+                &Tform_fomenu::fitDockedWindows, Qt::QueuedConnection);
+        connect(entry.window, &QDockWidget::visibilityChanged, this,
+                &Tform_fomenu::fitDockedWindows, Qt::QueuedConnection);
     }
+    connectTrackBarGestures();
 }
 
 void Tform_fomenu::fitDockedWindows() {

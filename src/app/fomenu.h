@@ -41,6 +41,7 @@ class Band;
 class ColorButton;
 class ControlBar;
 class SegmentsBox;
+class ToolWindow;
 class Tform_anyag;
 class Tform_feny;
 class Tform_forg;
@@ -168,9 +169,6 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void dropEvent(QDropEvent* event) override;
 
   private:
-    // The table of the controls that language files address by number reads them here.
-    friend ComponentSlots collectComponentSlots(Tform_fomenu& main_window);
-
     void FormCreate();
     void buildFileBand();
     void buildEditorBand();
@@ -237,6 +235,14 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     QAction* mi_export = nullptr;
     std::array<QLabel*, 4> status_panels{};
     QTimer* Timer = nullptr;
+
+    // The scene tool windows, each with its toggle button on the 3D band.
+    struct ToolWindowEntry {
+        ToolWindowId id;
+        QToolButton* toggle;
+        ToolWindow* window;
+    };
+    std::array<ToolWindowEntry, 5> tool_windows_{};
 
     Tform_zoom* form_zoom = nullptr;
     Tform_mozg* form_mozg = nullptr;

@@ -91,12 +91,11 @@ void Tform_fomenu::g_tengelyClick(QToolButton* sender) {
 }
 
 void Tform_fomenu::toggleToolWindow(QToolButton* button) {
-    QWidget* window = button == g_zoom    ? static_cast<QWidget*>(form_zoom)
-                      : button == g_mozg  ? static_cast<QWidget*>(form_mozg)
-                      : button == g_forg  ? static_cast<QWidget*>(form_forg)
-                      : button == g_anyag ? static_cast<QWidget*>(form_anyag)
-                                          : static_cast<QWidget*>(form_feny);
-    window->setVisible(button->isChecked());
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        if (entry.toggle == button) {
+            entry.window->setVisible(button->isChecked());
+        }
+    }
 }
 
 }  // namespace tv

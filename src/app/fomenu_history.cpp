@@ -13,9 +13,8 @@
 namespace tv {
 
 void Tform_fomenu::connectTrackBarGestures() {
-    for (QWidget* window :
-         std::initializer_list<QWidget*>{form_zoom, form_mozg, form_forg, form_feny, form_anyag}) {
-        for (QSlider* track_bar : window->findChildren<QSlider*>()) {
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        for (QSlider* track_bar : entry.window->findChildren<QSlider*>()) {
             connect(track_bar, &QSlider::sliderPressed, this, [this] { session_.beginGesture(); });
             connect(track_bar, &QSlider::sliderReleased, this, [this] { session_.endGesture(); });
         }

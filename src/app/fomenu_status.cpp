@@ -87,25 +87,11 @@ void Tform_fomenu::showSettings() {
 }
 
 void Tform_fomenu::toolWindowClosed(ToolWindowId id) {
-    QToolButton* button = nullptr;
-    switch (id) {
-        case ToolWindowId::Zoom:
-            button = g_zoom;
-            break;
-        case ToolWindowId::Move:
-            button = g_mozg;
-            break;
-        case ToolWindowId::Rotate:
-            button = g_forg;
-            break;
-        case ToolWindowId::Light:
-            button = g_feny;
-            break;
-        case ToolWindowId::Material:
-            button = g_anyag;
-            break;
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        if (entry.id == id) {
+            entry.toggle->setChecked(false);
+        }
     }
-    button->setChecked(false);
 }
 
 }  // namespace tv

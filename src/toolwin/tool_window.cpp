@@ -14,11 +14,29 @@ namespace {
 // The controls are laid out for this text size, whatever the desktop's font.
 constexpr int kClientFontPixels = 11;
 
+// The window's name in the program, by which the component table and the tests find it.
+QString windowName(ToolWindowId id) {
+    switch (id) {
+        case ToolWindowId::Zoom:
+            return QStringLiteral("form_zoom");
+        case ToolWindowId::Move:
+            return QStringLiteral("form_mozg");
+        case ToolWindowId::Rotate:
+            return QStringLiteral("form_forg");
+        case ToolWindowId::Light:
+            return QStringLiteral("form_feny");
+        case ToolWindowId::Material:
+            break;
+    }
+    return QStringLiteral("form_anyag");
+}
+
 }  // namespace
 
 ToolWindow::ToolWindow(ToolHost& host, QMainWindow* parent, ToolWindowId id, const QString& caption,
                        QSize client_size)
     : QDockWidget(caption, parent), host_(host), id_(id), client_(new QWidget(this)) {
+    setObjectName(windowName(id));
     setFeatures(DockWidgetClosable | DockWidgetMovable | DockWidgetFloatable);
     setAllowedAreas(Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
 
