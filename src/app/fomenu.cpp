@@ -103,6 +103,7 @@ void Tform_fomenu::FormCreate() {
     buildClientArea();
     buildStatusBar();
     buildViewMenu();
+    buildSegmentMenu();
 
     lang_dir = QDir::currentPath();
     if (!lang_dir.endsWith(QLatin1Char('/'))) {
@@ -153,7 +154,7 @@ void Tform_fomenu::buildFileBand() {
 }
 
 void Tform_fomenu::buildEditorBand() {
-    panel_2d = new Band(ControlBar1, QSize(297, kButtonHeight));
+    panel_2d = new Band(ControlBar1, QSize(321, kButtonHeight));
     panel_2d->setObjectName(QStringLiteral("panel_2d"));
     QWidget* band = panel_2d->content();
     g_folytonos = speedButton(band, "g_folytonos", 0, 0, Glyph::Continuous, true);
@@ -166,6 +167,7 @@ void Tform_fomenu::buildEditorBand() {
     g_surubb = speedButton(band, "g_surubb", 208, 0, Glyph::Denser, false);
     g_ritkabb = speedButton(band, "g_ritkabb", 232, 0, Glyph::Sparser, false);
     g_igazit = speedButton(band, "g_igazit", 264, 0, Glyph::Snap, true);
+    g_szerkeszt = speedButton(band, "g_szerkeszt", 296, 0, Glyph::Edit, true);
     exclusivePair(this, g_folytonos, g_kulon);
     exclusivePair(this, g_x, g_y);
 }
@@ -264,6 +266,7 @@ void Tform_fomenu::connectHandlers() {
     connect(g_kulon, &QToolButton::clicked, this, &Tform_fomenu::g_folytonosClick);
     connect(g_ford, &QToolButton::clicked, this, &Tform_fomenu::g_fordClick);
     connect(g_igazit, &QToolButton::clicked, this, &Tform_fomenu::g_igazitClick);
+    connect(g_szerkeszt, &QToolButton::clicked, this, &Tform_fomenu::g_szerkesztClick);
     connect(g_torol, &QToolButton::clicked, this, &Tform_fomenu::g_torolClick);
     connect(g_x, &QToolButton::clicked, this, [this] { g_xClick(g_x); });
     connect(g_y, &QToolButton::clicked, this, [this] { g_xClick(g_y); });
@@ -372,9 +375,9 @@ void Tform_fomenu::FormResize() {
 
     panel_file->placeContentAt(QPoint(11, 2));
     panel_2d->placeContentAt(QPoint(11, 28));
-    // The 3D band stands over the 3D view, but never over the file band.
-    const int right_of_file_band = 11 + 297 + Band::kGripWidth + 4;
-    panel_3d->placeContentAt(QPoint(std::max(panel_view->x() + 10, right_of_file_band), 2));
+    // The 3D band stands over the 3D view, but never over the file or the editor band.
+    const int right_of_left_bands = 11 + 321 + Band::kGripWidth + 4;
+    panel_3d->placeContentAt(QPoint(std::max(panel_view->x() + 10, right_of_left_bands), 2));
 
     status_panels[0]->setFixedWidth(std::max(0, width() - 200));
 }

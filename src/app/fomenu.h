@@ -112,6 +112,8 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void gc2dMouseDown(Qt::MouseButton button, int x, int y) override;
     void gc2dMouseMove(int x, int y) override;
     void gc2dMouseUp(Qt::MouseButton button, int x, int y) override;
+    void gc2dMouseLeave() override;
+    bool gc2dKeyDown(int key, Qt::KeyboardModifiers modifiers) override;
     const QImage& profilePicture() override;
     void g_folytonosClick();
     void g_torolClick();
@@ -121,6 +123,8 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void g_racsClick();
     void g_surubbClick();
     void g_ritkabbClick();
+    // The edit mode (`g_szerkeszt`, or E on the drawing surface).
+    void g_szerkesztClick();
 
     // 3D view switches and tool window toggles.
     void list_tipChange();
@@ -176,6 +180,12 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void buildClientArea();
     void buildStatusBar();
     void buildViewMenu();
+    void buildSegmentMenu();
+    // A press on the drawing surface in the edit mode: the left button picks, inserts and
+    // moves points; the right one offers a segment's normal sides.
+    void editMouseDown(Qt::MouseButton button, int x, int y);
+    // The position in profile units and in millimetres at the export scale, in panel 0.
+    void showCoordinates(TProfilePoint point);
     void connectHandlers();
     void installFileShortcuts();
     // Shows what the session changed in the main window's own controls.
@@ -215,6 +225,7 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     QToolButton* g_surubb = nullptr;
     QToolButton* g_ritkabb = nullptr;
     QToolButton* g_igazit = nullptr;
+    QToolButton* g_szerkeszt = nullptr;
     QComboBox* list_tip = nullptr;
     QToolButton* g_zoom = nullptr;
     QToolButton* g_mozg = nullptr;
@@ -233,6 +244,11 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     View3DWidget* gl_view = nullptr;  // the OpenGL view that fills panel_view; deleted first
     QMenu* popup_view = nullptr;      // the 3D view's context menu
     QAction* mi_export = nullptr;
+    QMenu* popup_edit = nullptr;  // a segment's context menu in the edit mode
+    QAction* mi_flip = nullptr;
+    QAction* mi_flipstroke = nullptr;
+    QAction* mi_outward = nullptr;
+    int menu_segment_ = -1;  // the segment popup_edit was opened on
     std::array<QLabel*, 4> status_panels{};
     QTimer* Timer = nullptr;
 

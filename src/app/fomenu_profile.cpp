@@ -19,8 +19,11 @@ SurfaceSize Tform_fomenu::surfaceSize() const {
 }
 
 PixelPos Tform_fomenu::mousePixel(int x, int y) const {
-    return mousePositionToPixel(x, y, surfaceSize(),
-                                SnapSettings{session_.snapping(), session_.profile().gridStep()});
+    const SurfaceSize size = surfaceSize();
+    return ontoAxisLine(
+        mousePositionToPixel(x, y, size,
+                             SnapSettings{session_.snapping(), session_.profile().gridStep()}),
+        size, session_.axis());
 }
 
 void Tform_fomenu::renderProfilePicture() {
@@ -33,7 +36,8 @@ void Tform_fomenu::renderProfilePicture() {
         layout_changed = false;
     }
     profile_canvas_.paint(profile_buffer, session_.profile(),
-                          CanvasOptions{session_.grid(), session_.axis()});
+                          CanvasOptions{session_.grid(), session_.axis(),
+                                        session_.editMode() ? session_.selectedPoint() : -1});
 }
 
 const QImage& Tform_fomenu::profilePicture() {
@@ -54,20 +58,36 @@ void Tform_fomenu::gc2dMouseDown(Qt::MouseButton button, int x, int y) {
     if (gc2d->width() < kSmallestUsableSurface || gc2d->height() < kSmallestUsableSurface) {
         return;
     }
-    if (button != Qt::LeftButton || session_.profile().full()) {
-        return;
-    }
     if (layout_changed) {
         renderProfilePicture();  // the square area must be known before a point is placed
+    }
+    if (session_.editMode()) {
+        editMouseDown(button, x, y);
+        return;
+    }
+    if (button != Qt::LeftButton || session_.profile().full()) {
+        return;
     }
     session_.pressPoint(mousePixel(x, y), gc2d->height());
 }
 
 void Tform_fomenu::gc2dMouseMove(int x, int y) {
-    session_.dragPointTo(mousePixel(x, y), gc2d->height());
+    const PixelPos pixel = mousePixel(x, y);
+    const ProfileModel& profile = session_.profile();
+    if (session_.editMode() && session_.dragEditTo(pixel, gc2d->height())) {
+        showCoordinates(profile.points[session_.selectedPoint()]);
+    } else if (session_.dragPointTo(pixel, gc2d->height())) {
+        showCoordinates(profile.points[profile.pointCount() - 1]);
+    } else if (profile.canvasSize() > 6) {
+        showCoordinates(profile.pixelToProfile(pixel, gc2d->height(), session_.axis()));
+    }
 }
 
 void Tform_fomenu::gc2dMouseUp(Qt::MouseButton /*button*/, int x, int y) {
+    if (session_.editMode()) {
+        session_.releaseEdit();
+        return;
+    }
     session_.releasePoint(mousePixel(x, y), gc2d->height());
 }
 

@@ -52,6 +52,10 @@ void Tform_fomenu::showSession(unsigned changes) {
     if ((changes & kChangedFile) != 0) {
         updateCaption();
     }
+    if ((changes & kChangedSelection) != 0) {
+        const QSignalBlocker quiet(g_szerkeszt);
+        g_szerkeszt->setChecked(session_.editMode());
+    }
     if ((changes & kChangedProfile) != 0) {
         gc2dPaint();
     }

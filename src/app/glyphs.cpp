@@ -129,6 +129,12 @@ void paintGlyph(QPainter& p, Glyph glyph) {
         case Glyph::Sparser:
             gridLines(p, 6);
             break;
+        case Glyph::Edit:
+            polyline(p, {{2, 13}, {6, 3}, {10, 10}, {14, 6}}, kNavy, 1.5);
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(QColor(255, 0, 255));
+            p.drawRect(QRectF(4, 1, 4, 4));
+            break;
         case Glyph::Snap:
             gridLines(p, 6);
             dot(p, {8.5, 8.5}, QColor(220, 0, 0));

@@ -30,6 +30,7 @@ enum class Glyph {
     Light,
     Reset,
     Normals,
+    Edit,
 };
 
 QIcon makeGlyph(Glyph glyph);

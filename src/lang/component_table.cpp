@@ -13,7 +13,7 @@ constexpr FormId kRotate = FormId::Forg;
 constexpr FormId kMaterial = FormId::Anyag;
 constexpr FormId kLight = FormId::Feny;
 
-// Slots 0..101 in order. The numbering is what language files rely on: never reorder.
+// Slots 0..102 in order. The numbering is what language files rely on: never reorder.
 constexpr std::array<ComponentSlot, kFilledSlotCount> kFilledSlots = {{
     {kMain, "g_uj", SpeedButton},            // 0
     {kMain, "g_megnyit", SpeedButton},       // 1
@@ -117,6 +117,7 @@ constexpr std::array<ComponentSlot, kFilledSlotCount> kFilledSlots = {{
     {kMain, "g_alap", SpeedButton},          // 99
     {kMain, "g_tengely", SpeedButton},       // 100
     {kMain, "g_norm", SpeedButton},          // 101
+    {kMain, "g_szerkeszt", SpeedButton},     // 102
 }};
 
 constexpr ComponentSlot kEmptySlot{};

@@ -9,7 +9,7 @@
 namespace tv {
 
 inline constexpr int kSlotCount = 256;
-inline constexpr int kFilledSlotCount = 102;  // slots 0..101; the rest stay empty
+inline constexpr int kFilledSlotCount = 103;  // slots 0..102; the rest stay empty
 inline constexpr int kComponentKindCount = 13;
 inline constexpr int kMaxComponentNumber = kComponentKindCount * kSlotCount - 1;  // 3327
 

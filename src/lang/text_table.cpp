@@ -39,6 +39,10 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextExportScale] = "Scale (mm per unit):";
     texts[kTextExporting] = "Exporting %s";
     texts[kTextUnableToExport] = "Unable to export %s";
+    texts[kTextFlipNormalSide] = "Flip normal side";
+    texts[kTextFlipWholeStroke] = "Flip whole stroke";
+    texts[kTextNormalsOutward] = "Normals outward";
+    texts[kTextCoordinates] = "x %s  y %s  (%s x %s mm)";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

@@ -43,6 +43,10 @@ enum TextId : int {
     kTextExportScale = 28,
     kTextExporting = 29,
     kTextUnableToExport = 30,
+    kTextFlipNormalSide = 31,
+    kTextFlipWholeStroke = 32,
+    kTextNormalsOutward = 33,
+    kTextCoordinates = 34,
     kTextUnderConstruction = 255,
 };
 

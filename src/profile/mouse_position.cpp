@@ -35,4 +35,13 @@ PixelPos mousePositionToPixel(int mouse_x, int mouse_y, SurfaceSize surface, Sna
     return PixelPos{x, surface.height - 1 - yb};
 }
 
+PixelPos ontoAxisLine(PixelPos pixel, SurfaceSize surface, Axis axis) {
+    if (axis == Axis::Y && pixel.x <= 4) {
+        pixel.x = 3;
+    } else if (axis == Axis::X && pixel.y >= surface.height - 5) {
+        pixel.y = surface.height - 4;
+    }
+    return pixel;
+}
+
 }  // namespace tv

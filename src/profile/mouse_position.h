@@ -13,4 +13,8 @@ struct SnapSettings {
 
 PixelPos mousePositionToPixel(int mouse_x, int mouse_y, SurfaceSize surface, SnapSettings snap);
 
+// A pixel on the drawn axis line (three pixels wide) moves to the line's middle, so that
+// its point lies exactly on the axis.
+PixelPos ontoAxisLine(PixelPos pixel, SurfaceSize surface, Axis axis);
+
 }  // namespace tv

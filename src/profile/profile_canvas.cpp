@@ -21,6 +21,7 @@ constexpr uint32_t kMarkerColor = 0xFF000000;
 constexpr uint32_t kDraggedColor = 0xFF00FF00;
 constexpr uint32_t kStrokeStartColor = 0xFFFF0000;
 constexpr uint32_t kJoinedColor = 0xFF008080;
+constexpr uint32_t kSelectedColor = 0xFFFF00FF;
 
 // The grid's lines are anchored at the bottom left of the drawing area, the horizontal
 // ones from row H-4 upwards and the vertical ones from column 3 rightwards, one of each
@@ -204,6 +205,10 @@ void ProfileCanvas::paint(QImage& buffer, const ProfileModel& model, CanvasOptio
                                     : model.link(last) == kLinkStart ? kStrokeStartColor
                                                                      : kJoinedColor;
         paintMarker(image, model.point_pixels[last], last_color);
+    }
+    if (options.selected >= 0 && options.selected < count) {
+        const PixelPos at = model.point_pixels[options.selected];
+        image.fillRect(at.x - 3, at.y - 3, 7, 7, kSelectedColor);
     }
 }
 

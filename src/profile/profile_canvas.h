@@ -12,6 +12,7 @@ namespace tv {
 struct CanvasOptions {
     bool show_grid = false;
     Axis axis = Axis::Y;
+    int selected = -1;  // the point the edit mode has selected, drawn larger; -1 for none
 };
 
 class SegmentLayer;

@@ -177,4 +177,170 @@ void ProfileModel::replace(int count, const int8_t* links, const TProfilePoint* 
     }
 }
 
+int ProfileModel::strokeStart(int index) const {
+    while (index > 0 && link(index) != kLinkStart) {
+        --index;
+    }
+    return index;
+}
+
+int ProfileModel::strokeEnd(int index) const {
+    while (index + 1 < point_count && link(index + 1) != kLinkStart) {
+        ++index;
+    }
+    return index;
+}
+
+namespace {
+
+int64_t squaredDistance(PixelPos a, PixelPos b) {
+    const int64_t dx = a.x - b.x;
+    const int64_t dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// Squared distance from `p` to the segment a-b, in pixels.
+double squaredDistanceToSegment(PixelPos p, PixelPos a, PixelPos b) {
+    const double ux = b.x - a.x;
+    const double uy = b.y - a.y;
+    const double length2 = ux * ux + uy * uy;
+    double t = length2 > 0.0 ? ((p.x - a.x) * ux + (p.y - a.y) * uy) / length2 : 0.0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double dx = a.x + t * ux - p.x;
+    const double dy = a.y + t * uy - p.y;
+    return dx * dx + dy * dy;
+}
+
+}  // namespace
+
+int ProfileModel::pointNear(PixelPos pixel, int radius) const {
+    int nearest = -1;
+    int64_t best = static_cast<int64_t>(radius) * radius;
+    for (int i = 0; i < point_count; ++i) {
+        const int64_t d = squaredDistance(pixel, point_pixels[i]);
+        if (d <= best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+int ProfileModel::segmentNear(PixelPos pixel, int radius) const {
+    int nearest = -1;
+    double best = static_cast<double>(radius) * radius;
+    for (int i = 1; i < point_count; ++i) {
+        if (link(i) == kLinkStart) {
+            continue;
+        }
+        const double d = squaredDistanceToSegment(pixel, point_pixels[i - 1], point_pixels[i]);
+        if (d <= best) {
+            best = d;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+void ProfileModel::movePoint(int index, PixelPos pixel, int surface_height, Axis axis) {
+    point_pixels[index] = pixel;
+    points[index] = pixelToProfile(pixel, surface_height, axis);
+}
+
+void ProfileModel::setPoint(int index, TProfilePoint point, int surface_height, Axis axis) {
+    points[index] = point;
+    point_pixels[index] = profileToPixel(point, surface_height, axis);
+}
+
+bool ProfileModel::insertPoint(int segment_end, PixelPos pixel, int surface_height, Axis axis) {
+    if (full()) {
+        return false;
+    }
+    const int8_t segment_link = point_links[segment_end];
+    std::copy_backward(points.begin() + segment_end, points.begin() + point_count,
+                       points.begin() + point_count + 1);
+    std::copy_backward(point_pixels.begin() + segment_end, point_pixels.begin() + point_count,
+                       point_pixels.begin() + point_count + 1);
+    std::copy_backward(point_links.begin() + segment_end, point_links.begin() + point_count,
+                       point_links.begin() + point_count + 1);
+    ++point_count;
+    point_links[segment_end] = segment_link;
+    movePoint(segment_end, pixel, surface_height, axis);
+    return true;
+}
+
+void ProfileModel::erase(int index) {
+    std::copy(points.begin() + index + 1, points.begin() + point_count, points.begin() + index);
+    std::copy(point_pixels.begin() + index + 1, point_pixels.begin() + point_count,
+              point_pixels.begin() + index);
+    std::copy(point_links.begin() + index + 1, point_links.begin() + point_count,
+              point_links.begin() + index);
+    --point_count;
+}
+
+void ProfileModel::removePoint(int index, bool separate_mode) {
+    const int start = strokeStart(index);
+    const int end = strokeEnd(index);
+    if (index == start && index < end) {
+        point_links[index + 1] = kLinkStart;
+    }
+    erase(index);
+    // A stroke of two points leaves a lone point, which only the profile's end may hold.
+    if (end - start == 1 && start < point_count - 1) {
+        erase(start);
+    }
+    if (empty()) {
+        next_starts_stroke = true;
+    } else {
+        updateNextStartsStroke(separate_mode);
+    }
+}
+
+void ProfileModel::flipSegment(int segment_end) {
+    if (link(segment_end) != kLinkStart) {
+        point_links[segment_end] = static_cast<int8_t>(-point_links[segment_end]);
+    }
+}
+
+void ProfileModel::flipStroke(int index) {
+    for (int i = strokeStart(index) + 1; i <= strokeEnd(index); ++i) {
+        flipSegment(i);
+    }
+}
+
+bool ProfileModel::normalsOutward(int index) {
+    const int start = strokeStart(index);
+    const int end = strokeEnd(index);
+    if (end - start < 3 || points[start].x != points[end].x || points[start].y != points[end].y) {
+        return false;
+    }
+    // Twice the signed area, positive for a loop drawn anticlockwise (y grows upwards):
+    // its inside is then on the left of the drawing direction, so outward is the right.
+    double area = 0.0;
+    for (int i = start + 1; i <= end; ++i) {
+        area += points[i - 1].x * points[i].y - points[i].x * points[i - 1].y;
+    }
+    const int8_t outward = area > 0.0 ? kLinkFlipped : kLinkLeft;
+    for (int i = start + 1; i <= end; ++i) {
+        point_links[i] = outward;
+    }
+    return true;
+}
+
+bool ProfileModel::appendStroke(const TProfilePoint* coords, const int8_t* links, int count,
+                                int surface_height, Axis axis, bool separate_mode) {
+    if (count <= 0 || count > kMaxPoints - point_count) {
+        return false;
+    }
+    for (int k = 0; k < count; ++k) {
+        const int i = point_count + k;
+        point_links[i] =
+            k == 0 ? kLinkStart : (links[k] == kLinkFlipped ? kLinkFlipped : kLinkLeft);
+        setPoint(i, coords[k], surface_height, axis);
+    }
+    point_count = static_cast<uint16_t>(point_count + count);
+    updateNextStartsStroke(separate_mode);
+    return true;
+}
+
 }  // namespace tv

@@ -104,12 +104,49 @@ class ProfileModel {
     // Replaces the whole profile (file load). `count` is limited to kMaxPoints.
     void replace(int count, const int8_t* links, const TProfilePoint* coords, bool separate_mode);
 
+    // ---- Editing any point ----
+    // Strokes run from a point with kLinkStart to the point before the next one; a segment
+    // is named by the index of its end point.
+    int strokeStart(int index) const;
+    int strokeEnd(int index) const;
+
+    // The point nearest to `pixel` within `radius` pixels (of equals the later), or -1.
+    int pointNear(PixelPos pixel, int radius) const;
+    // The segment nearest to `pixel` within `radius` pixels, or -1.
+    int segmentNear(PixelPos pixel, int radius) const;
+
+    // Moves point `index` to `pixel`, or exactly to `point` keeping it unrounded.
+    void movePoint(int index, PixelPos pixel, int surface_height, Axis axis);
+    void setPoint(int index, TProfilePoint point, int surface_height, Axis axis);
+
+    // Splits segment `segment_end` at `pixel`: the new point takes index `segment_end` and
+    // the segment's link, so both halves keep its normal side. False when full.
+    bool insertPoint(int segment_end, PixelPos pixel, int surface_height, Axis axis);
+
+    // Removes point `index`. Inside a stroke its neighbours are joined by the segment that
+    // followed it; a stroke's first point makes the next one begin the stroke; a lone
+    // point left anywhere but at the end goes with it.
+    void removePoint(int index, bool separate_mode);
+
+    // Turns the normal side of one segment, or of every segment of the stroke of `index`.
+    void flipSegment(int segment_end);
+    void flipStroke(int index);
+    // Gives every segment of the closed stroke of `index` (its last point on its first)
+    // the side facing away from the loop's inside. False when the stroke is not closed.
+    bool normalsOutward(int index);
+
+    // Appends `count` points as a new stroke whose segments take `links` (a link of
+    // kLinkStart for a later point counts as kLinkLeft). False when they would not fit.
+    bool appendStroke(const TProfilePoint* coords, const int8_t* links, int count,
+                      int surface_height, Axis axis, bool separate_mode);
+
     // The pixel <-> profile mappings under the current canvas_size.
     TProfilePoint pixelToProfile(PixelPos pixel, int surface_height, Axis axis) const;
     PixelPos profileToPixel(TProfilePoint point, int surface_height, Axis axis) const;
 
   private:
     void updateNextStartsStroke(bool separate_mode);
+    void erase(int index);
 
     uint16_t point_count = 0;
     uint16_t canvas_size = 0;

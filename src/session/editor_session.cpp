@@ -122,6 +122,10 @@ void EditorSession::apply(const ObjectDocument& document) {
     typed_segments_ = settings_.segments;
     profile_.replace(document.profile.count, document.profile.links.data(),
                      document.profile.points.data(), !settings_.continuous);
+    profile_.relayout(surface_, axis());
+    if (selected_ >= profile_.pointCount()) {
+        selected_ = -1;
+    }
     deriveScene();
 }
 
@@ -160,7 +164,103 @@ void EditorSession::deleteLastPoint() {
 }
 
 void EditorSession::layoutProfile(SurfaceSize size) {
+    surface_ = size;
     profile_.relayout(size, axis());
+}
+
+// ---- Editing any point ----
+
+namespace {
+
+constexpr int kPointPickRadius = 4;
+constexpr int kSegmentPickRadius = 3;
+
+}  // namespace
+
+void EditorSession::setEditMode(bool on) {
+    if (edit_mode_ == on) {
+        return;
+    }
+    edit_mode_ = on;
+    selected_ = -1;
+    notify(kChangedSelection | kChangedProfile);
+}
+
+void EditorSession::selectPoint(int index) {
+    const int chosen = index >= 0 && index < profile_.pointCount() ? index : -1;
+    if (selected_ != chosen) {
+        selected_ = chosen;
+        notify(kChangedSelection | kChangedProfile);
+    }
+}
+
+void EditorSession::pressEdit(PixelPos at, PixelPos placed, int surface_height) {
+    int index = profile_.pointNear(at, kPointPickRadius);
+    if (index < 0) {
+        const int segment = profile_.segmentNear(at, kSegmentPickRadius);
+        if (segment >= 0 && profile_.insertPoint(segment, placed, surface_height, axis())) {
+            index = segment;
+            edited(kChangedProfile);
+        }
+    }
+    selectPoint(index);
+    if (index >= 0) {
+        moving_point_ = true;
+        beginGesture();
+    }
+}
+
+bool EditorSession::dragEditTo(PixelPos pixel, int surface_height) {
+    if (!moving_point_ || profile_.point_pixels[selected_] == pixel) {
+        return false;
+    }
+    profile_.movePoint(selected_, pixel, surface_height, axis());
+    edited(kChangedProfile);
+    return true;
+}
+
+void EditorSession::releaseEdit() {
+    if (moving_point_) {
+        moving_point_ = false;
+        endGesture();
+    }
+}
+
+void EditorSession::movePointTo(int index, PixelPos pixel, int surface_height) {
+    profile_.movePoint(index, pixel, surface_height, axis());
+    edited(kChangedProfile);
+}
+
+void EditorSession::setPointCoordinates(int index, TProfilePoint point) {
+    profile_.setPoint(index, point, surface_.height, axis());
+    edited(kChangedProfile);
+}
+
+void EditorSession::deleteSelectedPoint() {
+    if (selected_ < 0) {
+        return;
+    }
+    profile_.removePoint(selected_, !settings_.continuous);
+    selected_ = -1;
+    edited(kChangedProfile | kChangedSelection);
+}
+
+void EditorSession::flipSegment(int segment_end) {
+    profile_.flipSegment(segment_end);
+    edited(kChangedProfile);
+}
+
+void EditorSession::flipStroke(int index) {
+    profile_.flipStroke(index);
+    edited(kChangedProfile);
+}
+
+bool EditorSession::normalsOutward(int index) {
+    if (!profile_.normalsOutward(index)) {
+        return false;
+    }
+    edited(kChangedProfile);
+    return true;
 }
 
 // ---- The editor's switches ----

@@ -25,6 +25,7 @@ enum SessionChange : unsigned {
     kChangedModified = 1u << 2,     // the modified state
     kChangedFile = 1u << 3,         // the file name or untitled
     kChangedOrientation = 1u << 4,  // the object's orientation or a one-off turn
+    kChangedSelection = 1u << 5,    // the selected point or the edit mode
     kChangedEverything = 0xFFFFFFFFu,
 };
 
@@ -77,6 +78,27 @@ class EditorSession {
     void deleteLastPoint();
     // Fits the pixel positions to a surface of `size` (no change of the document).
     void layoutProfile(SurfaceSize size);
+
+    // ---- Editing any point (the edit mode) ----
+    bool editMode() const { return edit_mode_; }
+    void setEditMode(bool on);
+    // The selected point, or -1.
+    int selectedPoint() const { return selected_; }
+    void selectPoint(int index);
+    // A press in the edit mode: a point within 4 pixels is selected and follows the mouse;
+    // a segment within 3 pixels gets a new point there that follows the mouse; a press
+    // anywhere else clears the selection. The move until the release is one step.
+    // `at` is the pixel pressed, `placed` where a new point would go (limited and snapped).
+    void pressEdit(PixelPos at, PixelPos placed, int surface_height);
+    bool dragEditTo(PixelPos pixel, int surface_height);
+    void releaseEdit();
+    // Moves point `index` to a pixel, or exactly to profile coordinates; one step each.
+    void movePointTo(int index, PixelPos pixel, int surface_height);
+    void setPointCoordinates(int index, TProfilePoint point);
+    void deleteSelectedPoint();
+    void flipSegment(int segment_end);
+    void flipStroke(int index);
+    bool normalsOutward(int index);
 
     // ---- The editor's switches ----
     // A click on a drawing-mode button: the mode, and the next point begins a stroke.
@@ -182,6 +204,10 @@ class EditorSession {
     ObjectDocument settings_;
     ProfileModel profile_;
     TSceneState scene_;
+    SurfaceSize surface_;  // the drawing surface the pixel positions are laid out for
+    bool edit_mode_ = false;
+    int selected_ = -1;
+    bool moving_point_ = false;  // a press of the edit mode is moving the selected point
     bool grid_ = false;
     bool snap_ = true;
     int typed_segments_ = kDefaultSegments;

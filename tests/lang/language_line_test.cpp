@@ -144,7 +144,7 @@ TEST(ComponentTable, ResolvesKindAndSlotWithTypeCheck) {
     expectRef(3163, TextEffect::SetHint, 91);     // cb_spot
 
     // Beyond the last kind, empty slots, and a control of the wrong type.
-    for (const int number : {-1, 3328, 3327, 358, 511, 2052, 260, 1024, 1793, 2048 + 74, 2816 + 74,
+    for (const int number : {-1, 3328, 3327, 359, 511, 2052, 260, 1024, 1793, 2048 + 74, 2816 + 74,
                              1280 + 18, 768 + 0, 1536 + 4, 2560 + 77}) {
         EXPECT_FALSE(resolveComponent(number)) << number;
     }

@@ -40,5 +40,22 @@ TEST(MousePosition, SnapPastTheSurfaceGoesBackOneStep) {
     EXPECT_EQ(mousePositionToPixel(302, 100, SurfaceSize{400, 306}, {true, 10}).x, 303);
 }
 
+// A point placed on the drawn axis line lies exactly on the axis.
+TEST(MousePosition, AxisLineTakesItsPointsOntoTheAxis) {
+    ProfileModel model;
+    model.relayout(kSurface, Axis::Y);
+    for (const int x : {3, 4}) {
+        const PixelPos on_line = ontoAxisLine({x, 100}, kSurface, Axis::Y);
+        EXPECT_EQ(model.pixelToProfile(on_line, kSurface.height, Axis::Y).x, 0.0);
+    }
+    EXPECT_EQ(ontoAxisLine({5, 100}, kSurface, Axis::Y).x, 5);
+    const int bottom = kSurface.height - 4;
+    for (const int y : {bottom - 1, bottom}) {
+        const PixelPos on_line = ontoAxisLine({100, y}, kSurface, Axis::X);
+        EXPECT_EQ(model.pixelToProfile(on_line, kSurface.height, Axis::X).y, 0.0);
+    }
+    EXPECT_EQ(ontoAxisLine({100, bottom - 2}, kSurface, Axis::X).y, bottom - 2);
+}
+
 }  // namespace
 }  // namespace tv
