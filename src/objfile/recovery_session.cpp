@@ -37,12 +37,9 @@ std::unique_ptr<RecoverySession> RecoverySession::start(const std::string& folde
     // editor or abandoned, never caught between being made and being locked.
     const std::string unlocked = paths.lock + "ing";
     std::optional<RecoveryLock> lock = RecoveryLock::take(unlocked, error);
-    if (lock && ::rename(unlocked.c_str(), paths.lock.c_str()) != 0) {
-        error = errno;
+    if (!lock || ::rename(unlocked.c_str(), paths.lock.c_str()) != 0) {
+        error = lock ? errno : error;
         ::unlink(unlocked.c_str());
-        return nullptr;
-    }
-    if (!lock) {
         return nullptr;
     }
     return std::unique_ptr<RecoverySession>(
