@@ -92,11 +92,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LanguageModel model;
     model.slot_texts[kSlotDisplayModes].items = {"Wire frame"};
     int last_row = 0;
+    int warnings = 0;
     applyLanguageFile(bytes, "Fuzz.lng", texts, model, [&](const LanguageWarning& warning) {
-        // One warning at most for each line, in file order.
+        // One warning at most for each line, in file order, and a few for the whole file.
         FUZZ_CHECK(warning.row > last_row);
         last_row = warning.row;
         FUZZ_CHECK(isValidUtf8(warning.text));
+        FUZZ_CHECK(++warnings <= kShownWarnings + 1);
     });
 
     checkModel(model);

@@ -89,8 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     assignDefaultTexts(texts);
     last_row = 0;
     int last_applied = -1;
+    int warnings = 0;
     const StartLanguageCalls calls{
         [&](const LanguageWarning& warning) {
+            FUZZ_CHECK(++warnings <= kShownWarnings + 1);
             FUZZ_CHECK(warning.row > last_row);
             last_row = warning.row;
             const std::string head = rowErrorHead(texts, kSettingsWarningName, warning.row);

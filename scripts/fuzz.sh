@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build_dir=${2:-build-fuzz}
-targets=(object_file_fuzzer language_file_fuzzer settings_file_fuzzer)
+targets=(object_file_fuzzer language_file_fuzzer settings_file_fuzzer recovery_record_fuzzer)
 
 ./scripts/install-deps.sh
 cmake --preset fuzz -B "$build_dir"
@@ -17,12 +17,13 @@ cmake --build "$build_dir" -j"$(nproc)" --target "${targets[@]}"
 source scripts/sanitizers/options.sh
 
 # Seed folders and the longest input of each target: object files a little past the size
-# limit; language and settings files of a few pages.
+# limit; language and settings files of a few pages; recovery records a little past theirs.
 seeds_of() {
   case $1 in
     object_file_fuzzer) echo fuzz/corpus/object_file ;;
     language_file_fuzzer) echo fuzz/corpus/language_file data/lang ;;
     settings_file_fuzzer) echo fuzz/corpus/settings_file ;;
+    recovery_record_fuzzer) echo fuzz/corpus/recovery_record ;;
   esac
 }
 max_len_of() {
@@ -30,6 +31,7 @@ max_len_of() {
     object_file_fuzzer) echo 65600 ;;
     language_file_fuzzer) echo 16384 ;;
     settings_file_fuzzer) echo 4096 ;;
+    recovery_record_fuzzer) echo 8600 ;;
   esac
 }
 

@@ -21,9 +21,9 @@ int runConvert(const ToolOptions& options) {
                        {FormatArg(loaded->document.profile.count), FormatArg(kMaxSavablePoints)}));
         return kExitFailed;
     }
-    const SafeSaveOutcome outcome = saveFileSafely(options.output, encoded.image);
-    reportSaveFailure(outcome, options.output);
-    return outcome == SafeSaveOutcome::Ok ? kExitOk : kExitFailed;
+    const SafeSaveResult saved = saveFileSafely(options.output, encoded.image);
+    reportSaveFailure(saved, options.output);
+    return saved.ok() ? kExitOk : kExitFailed;
 }
 
 }  // namespace tv::tool

@@ -23,7 +23,7 @@ int runExport(const ToolOptions& options) {
     settings.segments = options.segments.value_or(doc.segments);
     settings.scale = options.scale;
     const ExportResult result = exportSolid(*profile, settings, options.output);
-    reportSaveFailure(result.outcome, options.output);
+    reportExportFailure({result.outcome, result.error}, options.output);
     return result.written() ? kExitOk : kExitFailed;
 }
 

@@ -1,9 +1,9 @@
-#include <cstdio>
 #include <string>
 
 #include "tool/commands.h"
 #include "tool/document_json.h"
 #include "tool/document_loading.h"
+#include "tool/tool_messages.h"
 
 namespace tv::tool {
 
@@ -12,9 +12,7 @@ int runInfo(const ToolOptions& options) {
     if (!loaded) {
         return kExitFailed;
     }
-    const std::string text = documentJson(*loaded).dump() + "\n";
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return writeStandardOutput(documentJson(*loaded).dump() + "\n") ? kExitOk : kExitFailed;
 }
 
 }  // namespace tv::tool

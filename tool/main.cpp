@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "tool/commands.h"
+#include "tool/signal_cleanup.h"
+#include "tool/tool_messages.h"
 #include "tool/tool_options.h"
 
 int main(int argc, char** argv) {
     using namespace tv::tool;
+    removeTemporaryFilesOnSignals();
     const std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parseCommandLine(args);
     if (!parsed.options) {
@@ -18,8 +21,7 @@ int main(int argc, char** argv) {
     const ToolOptions& options = *parsed.options;
     switch (options.command) {
         case Command::Help:
-            std::fputs(usageText(), stdout);
-            return kExitOk;
+            return writeStandardOutput(usageText()) ? kExitOk : kExitFailed;
         case Command::Info:
             return runInfo(options);
         case Command::Convert:

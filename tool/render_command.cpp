@@ -109,21 +109,23 @@ int runRender(const ToolOptions& options, char* program) {
 
     QByteArray png;
     if (!encodePng(target.image(), png)) {
-        reportSaveFailure(SafeSaveOutcome::IoError, options.output);
+        reportSaveFailure({SafeSaveOutcome::IoError, 0}, options.output);
         return kExitFailed;
     }
-    const SafeSaveOutcome outcome =
+    const SafeSaveResult saved =
         saveFileSafely(options.output, std::span(reinterpret_cast<const uint8_t*>(png.constData()),
                                                  static_cast<size_t>(png.size())));
-    reportSaveFailure(outcome, options.output);
-    if (outcome != SafeSaveOutcome::Ok) {
+    reportSaveFailure(saved, options.output);
+    if (!saved.ok()) {
         return kExitFailed;
     }
     if (options.frames) {
         const double mean_ms = std::chrono::duration<double, std::milli>(drawing).count() / frames;
-        std::printf("frame_ms=%.3f\n", mean_ms);
+        char line[64];
+        std::snprintf(line, sizeof line, "frame_ms=%.3f\n", mean_ms);
+        return writeStandardOutput(line) ? kExitOk : kExitFailed;
     }
-    return std::fflush(stdout) == 0 ? kExitOk : kExitFailed;
+    return kExitOk;
 }
 
 }  // namespace tv::tool

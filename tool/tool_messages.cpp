@@ -1,9 +1,11 @@
 #include "tool/tool_messages.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
+#include "lang/failure_cause.h"
 #include "lang/format_text.h"
 
 namespace tv::tool {
@@ -41,22 +43,53 @@ void reportLine(std::string_view line) {
     std::fflush(stderr);
 }
 
-void reportSaveFailure(SafeSaveOutcome outcome, const std::string& target) {
-    switch (outcome) {
+namespace {
+
+struct FailureTexts {
+    TextId disk_full;
+    TextId unable;
+};
+
+void reportFailure(const SafeSaveResult& result, const std::string& target,
+                   const FailureTexts& texts) {
+    switch (result.outcome) {
         case SafeSaveOutcome::Ok:
             return;
         case SafeSaveOutcome::ShortWrite:
-            reportLine(messageText(kTextDiskFull));
+            reportLine(messageWithPath(texts.disk_full, target));
             return;
         case SafeSaveOutcome::IoError:
-            // The editor's write-error box, answered with Cancel.
-            reportLine(messageText(kTextDiskWriteError));
-            break;
         case SafeSaveOutcome::CreateFailed:
+        case SafeSaveOutcome::TooLarge:
         case SafeSaveOutcome::CommitFailed:
             break;
     }
-    reportLine(messageWithPath(kTextUnableToSave, target));
+    reportLine(withCause(englishTexts(), messageWithPath(texts.unable, target), result.error));
+}
+
+}  // namespace
+
+void reportSaveFailure(const SafeSaveResult& result, const std::string& target) {
+    if (result.outcome == SafeSaveOutcome::IoError) {
+        // The editor's write-error box, answered with Cancel.
+        reportLine(messageText(kTextDiskWriteError));
+    }
+    reportFailure(result, target, {kTextDiskFullSaving, kTextUnableToSave});
+}
+
+void reportExportFailure(const SafeSaveResult& result, const std::string& target) {
+    reportFailure(result, target, {kTextDiskFullExporting, kTextUnableToExport});
+}
+
+bool writeStandardOutput(std::string_view text) {
+    const size_t written = std::fwrite(text.data(), 1, text.size(), stdout);
+    if (written == text.size() && std::fflush(stdout) == 0 && !std::ferror(stdout)) {
+        return true;
+    }
+    const int cause = errno;
+    reportLine(withCause(englishTexts(),
+                         formatText(messageText(kTextUnableToWrite), {"standard output"}), cause));
+    return false;
 }
 
 }  // namespace tv::tool

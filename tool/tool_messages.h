@@ -22,7 +22,15 @@ const std::string& messageText(TextId id);
 // Writes `line` and a line break to standard error.
 void reportLine(std::string_view line);
 
-// Reports a failed save of `target` as the editor does; nothing for SafeSaveOutcome::Ok.
-void reportSaveFailure(SafeSaveOutcome outcome, const std::string& target);
+// Reports a failed save of `target` as the editor does, with the system's cause as a
+// second line; nothing for a success.
+void reportSaveFailure(const SafeSaveResult& result, const std::string& target);
+
+// The same for an export, in the words of exporting.
+void reportExportFailure(const SafeSaveResult& result, const std::string& target);
+
+// Writes `text` to standard output and flushes it; on failure reports it ("Unable to
+// write standard output" and the cause) and returns false.
+[[nodiscard]] bool writeStandardOutput(std::string_view text);
 
 }  // namespace tv::tool

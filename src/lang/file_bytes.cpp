@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <utility>
 
 namespace tv {
 
@@ -29,18 +30,22 @@ class FileDescriptor {
 
 }  // namespace
 
-std::optional<std::string> readFileBytes(const std::string& path) {
+TextFileRead readTextFile(const std::string& path) {
+    using Status = TextFileRead::Status;
     // A NUL inside the path would make the system open a different file.
     if (path.empty() || path.find('\0') != std::string::npos) {
-        return std::nullopt;
+        return {};
     }
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
     if (file.get() < 0 || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
-        info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > kMaxTextFileSize) {
-        return std::nullopt;
+        info.st_size < 0) {
+        return {};
     }
-    std::string bytes;
+    if (static_cast<unsigned long long>(info.st_size) > kMaxTextFileSize) {
+        return {Status::TooLarge, {}};
+    }
+    TextFileRead read;
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
@@ -48,17 +53,26 @@ std::optional<std::string> readFileBytes(const std::string& path) {
             continue;
         }
         if (got < 0) {
-            return std::nullopt;
+            return {};
         }
         if (got == 0) {
-            return bytes;
+            read.status = Status::Ok;
+            return read;
         }
         // The file may grow while it is read.
-        if (bytes.size() + static_cast<size_t>(got) > kMaxTextFileSize) {
-            return std::nullopt;
+        if (read.bytes.size() + static_cast<size_t>(got) > kMaxTextFileSize) {
+            return {Status::TooLarge, {}};
         }
-        bytes.append(buffer, static_cast<size_t>(got));
+        read.bytes.append(buffer, static_cast<size_t>(got));
     }
+}
+
+std::optional<std::string> readFileBytes(const std::string& path) {
+    TextFileRead read = readTextFile(path);
+    if (read.status != TextFileRead::Status::Ok) {
+        return std::nullopt;
+    }
+    return std::move(read.bytes);
 }
 
 }  // namespace tv

@@ -1,5 +1,10 @@
 #include "lang/language_file.h"
 
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
 #include "lang/component_table.h"
 #include "lang/format_text.h"
 #include "lang/language_line.h"
@@ -13,34 +18,64 @@ std::string lineWarning(const TextTable& texts, std::string_view file_name, int 
                         std::string_view line) {
     std::string text = rowErrorHead(texts, file_name, row);
     text.push_back(kWarningLineBreak);
-    text.append(line);
+    text.append(shownLine(line));
     return text;
 }
 
-void applyText(const ComponentRef& ref, std::string_view text, TextTable& texts,
-               LanguageTarget& target) {
-    const std::string value(text);
-    switch (ref.effect) {
-        case TextEffect::SetText:
-            texts[static_cast<size_t>(ref.index)] = value;
-            break;
-        case TextEffect::SetHint:
-            target.setHint(ref.index, value);
-            break;
-        case TextEffect::SetCaption:
-            target.setCaption(ref.index, value);
-            break;
-        case TextEffect::AppendItem:
-            target.appendItem(ref.index, value);
-            break;
+// What the file gives the controls, gathered while it is read and handed over once at
+// its end, so that a file of a million lines costs the controls no more than a short one.
+// Texts of the text table are set at once: the warnings of later lines use them.
+struct ControlTexts {
+    std::array<std::optional<std::string>, kSlotCount> captions;
+    std::array<std::optional<std::string>, kSlotCount> hints;
+    std::array<std::vector<std::string>, kSlotCount> items;
+
+    // False when the list in the slot already has all the items one file may add.
+    bool apply(const ComponentRef& ref, std::string_view text, TextTable& texts) {
+        const auto slot = static_cast<size_t>(ref.index);
+        switch (ref.effect) {
+            case TextEffect::SetText:
+                texts[slot] = text;
+                break;
+            case TextEffect::SetHint:
+                hints[slot] = text;
+                break;
+            case TextEffect::SetCaption:
+                captions[slot] = text;
+                break;
+            case TextEffect::AppendItem:
+                if (items[slot].size() >= kMaxListItems) {
+                    return false;
+                }
+                items[slot].emplace_back(text);
+                break;
+        }
+        return true;
     }
-}
+
+    void handOver(LanguageTarget& target) const {
+        for (int slot = 0; slot < kSlotCount; ++slot) {
+            const auto at = static_cast<size_t>(slot);
+            if (captions[at]) {
+                target.setCaption(slot, *captions[at]);
+            }
+            if (hints[at]) {
+                target.setHint(slot, *hints[at]);
+            }
+            if (!items[at].empty()) {
+                target.appendItems(slot, items[at]);
+            }
+        }
+    }
+};
 
 }  // namespace
 
 void applyLanguageFile(std::string_view file_bytes, std::string_view file_name, TextTable& texts,
                        LanguageTarget& target, const WarningSink& warn) {
     target.clearItems(kSlotDisplayModes);
+    WarningLimit limit(warn, file_name);
+    const auto control_texts = std::make_unique<ControlTexts>();
     LineReader reader(file_bytes);
     std::string_view raw;
     while (reader.next(raw)) {
@@ -51,19 +86,31 @@ void applyLanguageFile(std::string_view file_bytes, std::string_view file_name, 
         }
         const int row = reader.row();
         if (parsed.kind == LanguageLine::Kind::Malformed) {
-            warn({row, lineWarning(texts, file_name, row, line)});
+            limit.warn(row, [&] { return lineWarning(texts, file_name, row, line); });
             continue;
         }
         const std::optional<ComponentRef> ref = resolveComponent(parsed.number);
         if (!ref) {
-            std::string text = lineWarning(texts, file_name, row, line);
-            text.push_back(kWarningLineBreak);
-            text.append(formatText(texts[kTextNoComponent], {parsed.number}));
-            warn({row, std::move(text)});
+            limit.warn(row, [&] {
+                std::string text = lineWarning(texts, file_name, row, line);
+                text.push_back(kWarningLineBreak);
+                text.append(formatText(texts[kTextNoComponent], {parsed.number}));
+                return text;
+            });
             continue;
         }
-        applyText(*ref, parsed.text, texts, target);
+        if (!control_texts->apply(*ref, parsed.text, texts)) {
+            limit.warn(row, [&] {
+                std::string text = lineWarning(texts, file_name, row, line);
+                text.push_back(kWarningLineBreak);
+                text.append(
+                    formatText(texts[kTextListFull], {static_cast<long long>(kMaxListItems)}));
+                return text;
+            });
+        }
     }
+    control_texts->handOver(target);
+    limit.finish(texts);
 }
 
 }  // namespace tv

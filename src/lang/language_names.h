@@ -21,4 +21,14 @@ bool sameLanguageName(std::string_view a, std::string_view b);
 // name that does not come after it.
 size_t sortedLanguagePosition(const std::vector<std::string>& sorted, std::string_view name);
 
+// `sorted`, a list in the order of languageNameLess, with `added` put in their places:
+// each after the names already there that it does not come before, and the added ones
+// that the order holds equal in their own order. Takes n log n for n names in all.
+std::vector<std::string> mergeLanguageNames(std::vector<std::string> sorted,
+                                            const std::vector<std::string>& added);
+
+// A name's form under full Unicode case folding: two names are the same language
+// (sameLanguageName) exactly when their keys are equal.
+std::string languageNameKey(std::string_view name);
+
 }  // namespace tv

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "lang/component_table.h"
@@ -25,6 +26,14 @@ class LanguageTarget {
     // Adds an item to the drop-down list in `slot`: at the end, except in the language
     // list, which keeps its items in alphabetical order (languageNameLess).
     virtual void appendItem(int slot, const std::string& item) = 0;
+    // Adds the items one after the other as appendItem() would. A target should do it in
+    // one step where one item at a time costs more (the sorted language list:
+    // mergeLanguageNames builds it in n log n).
+    virtual void appendItems(int slot, const std::vector<std::string>& items) {
+        for (const std::string& item : items) {
+            appendItem(slot, item);
+        }
+    }
     // Caption of a label, window, speed button, radio button or check box.
     virtual void setCaption(int slot, const std::string& caption) = 0;
     // Hint ("short|long") of a speed button, list, spin edit, track bar, radio button
@@ -44,11 +53,14 @@ class LanguageModel final : public LanguageTarget {
     std::array<SlotTexts, kSlotCount> slot_texts;
 
     void clearItems(int slot) override { slot_texts[static_cast<size_t>(slot)].items.clear(); }
-    void appendItem(int slot, const std::string& item) override {
+    void appendItem(int slot, const std::string& item) override { appendItems(slot, {item}); }
+    void appendItems(int slot, const std::vector<std::string>& added) override {
         std::vector<std::string>& items = slot_texts[static_cast<size_t>(slot)].items;
-        const size_t place =
-            slot == kSlotLanguageList ? sortedLanguagePosition(items, item) : items.size();
-        items.insert(items.begin() + static_cast<std::ptrdiff_t>(place), item);
+        if (slot == kSlotLanguageList) {
+            items = mergeLanguageNames(std::move(items), added);
+        } else {
+            items.insert(items.end(), added.begin(), added.end());
+        }
     }
     void setCaption(int slot, const std::string& caption) override {
         slot_texts[static_cast<size_t>(slot)].caption = caption;

@@ -43,6 +43,30 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextFlipWholeStroke] = "Flip whole stroke";
     texts[kTextNormalsOutward] = "Normals outward";
     texts[kTextCoordinates] = "x %s  y %s  (%s x %s mm)";
+    texts[kTextCauseReadOnlyFileSystem] = "The file system is read-only.";
+    texts[kTextCausePermissionDenied] = "Permission denied.";
+    texts[kTextCauseIsAFolder] = "It is a folder.";
+    texts[kTextCauseNoSuchFolder] = "No such file or folder.";
+    texts[kTextCauseFileTooLarge] = "The file would be too large.";
+    texts[kTextCauseNoSpace] = "No space left on the disk.";
+    texts[kTextCauseIoError] = "Input/output error.";
+    texts[kTextCauseNameTooLong] = "The name is too long.";
+    texts[kTextCauseOther] = "System error %d.";
+    texts[kTextDiskFullSaving] = "Disk full! Make enough free space and try to save %s again!";
+    texts[kTextDiskFullExporting] = "Disk full! Make enough free space and try to export %s again!";
+    texts[kTextLanguageTooLarge] = "Language file refused for its size: %s.lng";
+    texts[kTextMoreWarnings] = "... and %d more errors in %s";
+    texts[kTextListFull] = "A list holds at most %d items";
+    texts[kTextChangedOnDisk] =
+        "%s was changed by another program since it was opened or saved. Do you want to overwrite "
+        "it?";
+    texts[kTextRestoreQuestion] =
+        "Unsaved work on %s from %s was found. Do you want to restore it?";
+    texts[kTextRecoveryDamaged] = "A recovery copy is damaged and was set aside: %s";
+    texts[kTextRecoveryFailed] =
+        "Unable to write the recovery copy of the document. Editing goes on; save your work to "
+        "keep it.";
+    texts[kTextUnableToWrite] = "Unable to write %s";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

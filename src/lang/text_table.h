@@ -47,6 +47,27 @@ enum TextId : int {
     kTextFlipWholeStroke = 32,
     kTextNormalsOutward = 33,
     kTextCoordinates = 34,
+    // The system's causes of failed file operations (failure_cause.h), and the messages
+    // of recovery copies, changed files and limits on language files.
+    kTextCauseReadOnlyFileSystem = 60,
+    kTextCausePermissionDenied = 61,
+    kTextCauseIsAFolder = 62,
+    kTextCauseNoSuchFolder = 63,
+    kTextCauseFileTooLarge = 64,
+    kTextCauseNoSpace = 65,
+    kTextCauseIoError = 66,
+    kTextCauseNameTooLong = 67,
+    kTextCauseOther = 68,
+    kTextDiskFullSaving = 69,
+    kTextDiskFullExporting = 70,
+    kTextLanguageTooLarge = 71,
+    kTextMoreWarnings = 72,
+    kTextListFull = 73,
+    kTextChangedOnDisk = 74,
+    kTextRestoreQuestion = 75,
+    kTextRecoveryDamaged = 76,
+    kTextRecoveryFailed = 77,
+    kTextUnableToWrite = 78,
     kTextUnderConstruction = 255,
 };
 

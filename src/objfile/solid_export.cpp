@@ -102,6 +102,7 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     StreamingFileWriter out(ops);
     if (!out.begin(path)) {
         result.outcome = SafeSaveOutcome::CreateFailed;
+        result.error = out.beginError();
         return result;
     }
     SafeSaveOutcome failure = SafeSaveOutcome::Ok;
@@ -127,7 +128,9 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
         result.outcome = failure;
         return result;
     }
-    result.outcome = out.commit();
+    const SafeSaveResult committed = out.commit();
+    result.outcome = committed.outcome;
+    result.error = committed.error;
     return result;
 }
 

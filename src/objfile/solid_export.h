@@ -47,13 +47,15 @@ using ExportProgress = std::function<bool(double share)>;
 struct ExportResult {
     // Ok once the file is in place; otherwise what failed (the target is untouched).
     SafeSaveOutcome outcome = SafeSaveOutcome::Ok;
+    int error = 0;           // the system's cause of a failure (errno), 0 when none is known
     bool cancelled = false;  // then outcome is Ok and no file was written
     int shells = 0;
     uint64_t triangles = 0;
     bool written() const { return outcome == SafeSaveOutcome::Ok && !cancelled; }
 };
 
-// Turns `profile` as `settings` say and writes the mesh to `path`.
+// Turns `profile` as `settings` say and writes the mesh to `path`. An empty `path` is
+// refused before any file call.
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
                          const std::string& path, const ExportProgress& progress = {},
                          FileOps& ops = posixFileOps());

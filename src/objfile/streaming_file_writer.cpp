@@ -15,6 +15,8 @@ SafeSaveOutcome outcomeOf(SafeFileWriter::WriteStatus status) {
             return SafeSaveOutcome::IoError;
         case SafeFileWriter::WriteStatus::ShortWrite:
             return SafeSaveOutcome::ShortWrite;
+        case SafeFileWriter::WriteStatus::TooLarge:
+            return SafeSaveOutcome::TooLarge;
     }
     return SafeSaveOutcome::IoError;
 }
@@ -28,7 +30,11 @@ bool StreamingFileWriter::begin(const std::string& target) {
 }
 
 void StreamingFileWriter::append(std::span<const uint8_t> bytes) {
-    while (!bytes.empty() && failure_ == SafeSaveOutcome::Ok) {
+    if (!failure_.ok()) {
+        flushed_ += bytes.size();
+        return;
+    }
+    while (!bytes.empty()) {
         if (used_ == buffer_.size()) {
             flush();
             continue;
@@ -42,7 +48,9 @@ void StreamingFileWriter::append(std::span<const uint8_t> bytes) {
 
 void StreamingFileWriter::patch(uint64_t offset, std::span<const uint8_t> bytes) {
     if (offset + bytes.size() > size()) {
-        failure_ = SafeSaveOutcome::IoError;
+        if (failure_.ok()) {
+            failure_ = {SafeSaveOutcome::IoError, 0};
+        }
         return;
     }
     flush();
@@ -59,30 +67,34 @@ void StreamingFileWriter::flush() {
 }
 
 void StreamingFileWriter::write(uint64_t offset, std::span<const uint8_t> bytes) {
-    if (failure_ == SafeSaveOutcome::Ok) {
-        failure_ = begun_ ? outcomeOf(writer_.writeAt(offset, bytes)) : SafeSaveOutcome::IoError;
+    if (!failure_.ok()) {
+        return;
     }
+    if (!begun_) {
+        failure_ = {SafeSaveOutcome::IoError, 0};
+        return;
+    }
+    failure_.outcome = outcomeOf(writer_.writeAt(offset, bytes));
+    failure_.error = writer_.error();
 }
 
-SafeSaveOutcome StreamingFileWriter::commit() {
+SafeSaveResult StreamingFileWriter::commit() {
     if (!begun_) {
-        return SafeSaveOutcome::CreateFailed;
+        return {SafeSaveOutcome::CreateFailed, writer_.error()};
     }
     flush();
-    const SafeSaveOutcome failure = failure_;
-    if (failure != SafeSaveOutcome::Ok) {
-        abort();
-        return failure;
+    SafeSaveResult result = failure_;
+    if (result.ok() && writer_.commit() != SafeFileWriter::CommitStatus::Ok) {
+        result = {SafeSaveOutcome::CommitFailed, writer_.error()};
     }
-    const bool committed = writer_.commit() == SafeFileWriter::CommitStatus::Ok;
     abort();
-    return committed ? SafeSaveOutcome::Ok : SafeSaveOutcome::CommitFailed;
+    return result;
 }
 
 void StreamingFileWriter::abort() {
     writer_.abort();
     begun_ = false;
-    failure_ = SafeSaveOutcome::Ok;
+    failure_ = {};
     flushed_ = 0;
     used_ = 0;
 }

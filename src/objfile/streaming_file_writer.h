@@ -23,10 +23,14 @@ class StreamingFileWriter {
     StreamingFileWriter(const StreamingFileWriter&) = delete;
     StreamingFileWriter& operator=(const StreamingFileWriter&) = delete;
 
-    // Creates the temporary file; false when it cannot be made (then nothing is open).
+    // Creates the file the bytes go to; false when it cannot be made (then nothing is
+    // open and beginError() tells why).
     [[nodiscard]] bool begin(const std::string& target);
+    int beginError() const { return writer_.error(); }
 
-    // Appends bytes. After a failed write further bytes are dropped; commit() reports it.
+    // Appends bytes. After a failed write further bytes are dropped but still counted,
+    // so that a writer that seeks within what it wrote goes on to its end; commit()
+    // reports the failure.
     void append(std::span<const uint8_t> bytes);
     void append(std::string_view text) {
         append({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
@@ -38,8 +42,8 @@ class StreamingFileWriter {
     // Bytes appended so far.
     uint64_t size() const { return flushed_ + used_; }
 
-    // Writes what is buffered, flushes the file and renames it over the target.
-    [[nodiscard]] SafeSaveOutcome commit();
+    // Writes what is buffered, flushes the file and puts it in the target's place.
+    SafeSaveResult commit();
 
     // Drops the temporary file; the target is untouched. Harmless when nothing is open.
     void abort();
@@ -52,7 +56,7 @@ class StreamingFileWriter {
 
     SafeFileWriter writer_;
     bool begun_ = false;
-    SafeSaveOutcome failure_ = SafeSaveOutcome::Ok;
+    SafeSaveResult failure_;
     uint64_t flushed_ = 0;
     size_t used_ = 0;
     std::array<uint8_t, kBufferSize> buffer_{};

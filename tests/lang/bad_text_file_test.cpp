@@ -1,6 +1,7 @@
 // Language and settings files that are not what they should be: binary data, a 10 MB file,
 // a line of 1 MB, NUL bytes, invalid UTF-8 in the middle of UTF-8 text. The readers warn
-// about each bad line, apply the good ones, and no text lands outside its table.
+// about the first bad lines and count the rest, apply the good ones, and no text lands
+// outside its table.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 
 #include "lang/file_bytes.h"
 #include "lang/language_file.h"
+#include "lang/language_names.h"
 #include "lang/settings_file.h"
 #include "lang/start_language.h"
 #include "lang/text_decoding.h"
@@ -128,7 +130,12 @@ TEST(BadLanguageFile, EveryNumberLandsInItsTableOrWarns) {
     for (int n = 0; n <= kMaxComponentNumber; ++n) {
         resolved += resolveComponent(n).has_value() ? 1 : 0;
     }
-    EXPECT_THAT(run.warnings, SizeIs(3403 + 7 - resolved));
+    // The first ones are shown, the rest counted in one more at the last bad line; the
+    // file has set texts 0 and 72, which word it, to "t".
+    EXPECT_GT(3403 + 7 - resolved, static_cast<size_t>(kShownWarnings));
+    ASSERT_THAT(run.warnings, SizeIs(kShownWarnings + 1));
+    EXPECT_EQ(run.warnings.back().row, 3403 + 7);
+    EXPECT_EQ(run.warnings.back().text, "t\rt");
 }
 
 TEST(BadLanguageFile, TenMegabytesOfGoodAndBadLines) {
@@ -141,10 +148,12 @@ TEST(BadLanguageFile, TenMegabytesOfGoodAndBadLines) {
     }
     const LanguageRun run(bytes);
     EXPECT_EQ(run.texts[kTextUntitled], "value " + std::to_string(value));
-    ASSERT_THAT(run.warnings, SizeIs(bad_lines));
-    EXPECT_EQ(run.warnings.back().row, 3 * bad_lines);
+    ASSERT_THAT(run.warnings, SizeIs(kShownWarnings + 1));
+    EXPECT_EQ(run.warnings[kShownWarnings - 1].text,
+              "Error in Bad.lng at row " + std::to_string(3 * kShownWarnings) + "\rno equals sign");
     EXPECT_EQ(run.warnings.back().text,
-              "Error in Bad.lng at row " + std::to_string(3 * bad_lines) + "\rno equals sign");
+              "Error in Bad.lng at row " + std::to_string(3 * bad_lines) + "\r... and " +
+                  std::to_string(bad_lines - kShownWarnings) + " more errors in Bad.lng");
 }
 
 TEST(BadLanguageFile, LinesOfOneMegabyte) {
@@ -160,7 +169,8 @@ TEST(BadLanguageFile, LinesOfOneMegabyte) {
     run.expectSound(4);
     EXPECT_EQ(run.texts[kTextUntitled], long_text);
     ASSERT_THAT(run.warnings, SizeIs(2));
-    EXPECT_EQ(run.warnings[0].text, "Error in Bad.lng at row 2\r" + no_equals);
+    EXPECT_EQ(run.warnings[0].text,
+              "Error in Bad.lng at row 2\r" + no_equals.substr(0, kShownLineLength) + "...");
     EXPECT_TRUE(run.warningsHaveDefaultHeads());
     EXPECT_EQ(run.warnings[1].row, 3);
     EXPECT_EQ(run.model.slot_texts[4].caption, "after");
@@ -252,9 +262,10 @@ TEST_F(BadSettingsFile, TenMegabytesOfCommentsAndErrors) {
     }
     bytes += "LANGUAGE=English\n";
     EXPECT_THAT(read(bytes), ElementsAre("English"));
-    ASSERT_THAT(warnings, SizeIs(errors));
-    EXPECT_EQ(warnings.back().text,
-              "Error in GLTorvel at row " + std::to_string(3 * errors) + "\rLANGUAGE = Magyar");
+    ASSERT_THAT(warnings, SizeIs(kShownWarnings + 1));
+    EXPECT_EQ(warnings.back().text, "Error in GLTorvel at row " + std::to_string(3 * errors) +
+                                        "\r... and " + std::to_string(errors - kShownWarnings) +
+                                        " more errors in GLTorvel");
 }
 
 TEST_F(BadSettingsFile, LinesOfOneMegabyte) {
@@ -265,8 +276,9 @@ TEST_F(BadSettingsFile, LinesOfOneMegabyte) {
     ASSERT_THAT(warnings, SizeIs(2));
     // No such language file: S2 with the name upper-cased.
     EXPECT_EQ(warnings[0].text, "Error in GLTorvel at row 1\rLanguage file not present: " +
-                                    std::string(kOneMegabyte, 'X') + ".lng");
-    EXPECT_EQ(warnings[1].text, "Error in GLTorvel at row 2\r" + garbage);
+                                    std::string(kShownLineLength, 'X') + "....lng");
+    EXPECT_EQ(warnings[1].text,
+              "Error in GLTorvel at row 2\r" + garbage.substr(0, kShownLineLength) + "...");
 }
 
 TEST_F(BadSettingsFile, NulBytes) {
@@ -290,9 +302,75 @@ TEST_F(BadSettingsFile, TextFilesAreReadWholeUpToTheirLimit) {
     const std::string big = dir_ + "big.lng";
     std::ofstream(big, std::ios::binary) << binaryBytes(kTenMegabytes, 3);
     EXPECT_THAT(readFileBytes(big), ::testing::Optional(SizeIs(kTenMegabytes)));
-    // A file past the limit is refused before any of it is read.
+    // A file past the limit is refused for its size before any of it is read.
     fs::resize_file(big, kMaxTextFileSize + 1);
     EXPECT_EQ(readFileBytes(big), std::nullopt);
+    EXPECT_EQ(readTextFile(big).status, TextFileRead::Status::TooLarge);
+    EXPECT_EQ(readTextFile(dir_ + "missing.lng").status, TextFileRead::Status::CannotRead);
+}
+
+// Counts what the controls are given, and keeps it in a plain model.
+struct CountingTarget : LanguageTarget {
+    LanguageModel model;
+    int captions = 0;
+    int item_calls = 0;
+    void clearItems(int slot) override { model.clearItems(slot); }
+    void appendItem(int slot, const std::string& item) override { appendItems(slot, {item}); }
+    void appendItems(int slot, const std::vector<std::string>& items) override {
+        ++item_calls;
+        model.appendItems(slot, items);
+    }
+    void setCaption(int slot, const std::string& caption) override {
+        ++captions;
+        model.setCaption(slot, caption);
+    }
+    void setHint(int slot, const std::string& hint) override { model.setHint(slot, hint); }
+};
+
+TEST(HostileLanguageFile, ControlsGetTheirTextsOnceAndListsStayBounded) {
+    std::string bytes;
+    for (int i = 0; i < 100000; ++i) {
+        bytes += "516=caption " + std::to_string(i) + "\n786=mode\n";
+    }
+    for (int i = 40000; i > 0; --i) {
+        bytes += "773=L" + std::to_string(i % 977) + "\xC3\xA1\n";  // the language list
+    }
+    TextTable texts;
+    assignDefaultTexts(texts);
+    CountingTarget target;
+    std::vector<LanguageWarning> warnings;
+    applyLanguageFile(bytes, "Big.lng", texts, target,
+                      [&](const LanguageWarning& w) { warnings.push_back(w); });
+    EXPECT_EQ(target.captions, 1);
+    EXPECT_EQ(target.model.slot_texts[4].caption, "caption 99999");
+    EXPECT_EQ(target.item_calls, 2);
+    EXPECT_THAT(target.model.slot_texts[kSlotDisplayModes].items, SizeIs(kMaxListItems));
+    const std::vector<std::string>& languages = target.model.slot_texts[kSlotLanguageList].items;
+    ASSERT_THAT(languages, SizeIs(kMaxListItems));
+    EXPECT_TRUE(std::is_sorted(languages.begin(), languages.end(), languageNameLess));
+    ASSERT_THAT(warnings, SizeIs(kShownWarnings + 1));
+    EXPECT_TRUE(warnings[0].text.ends_with("\rA list holds at most 4096 items"));
+    EXPECT_TRUE(warnings.back().text.ends_with(
+        "... and " + std::to_string(100000 + 40000 - 2 * kMaxListItems - kShownWarnings) +
+        " more errors in Big.lng"));
+}
+
+TEST_F(BadSettingsFile, LanguagesNamedAgainAndAgainAreAppliedOnlyWhereTheyShow) {
+    // Fifty blocks of a thousand lines naming English or Magyar by turns, each ending in
+    // a bad line.
+    std::string bytes;
+    for (int block = 0; block < 50; ++block) {
+        for (int i = 0; i < 999; ++i) {
+            bytes += block % 2 ? "LANGUAGE=Magyar\n" : "language=ENGLISH\n";
+        }
+        bytes += "bad line\n";
+    }
+    bytes += "LANGUAGE=English\n";
+    // One before each shown warning, and the last line's at the end.
+    EXPECT_THAT(read(bytes),
+                ElementsAre("English", "Magyar", "English", "Magyar", "English", "Magyar",
+                            "English", "Magyar", "English", "Magyar", "English"));
+    EXPECT_THAT(warnings, SizeIs(kShownWarnings + 1));
 }
 
 }  // namespace

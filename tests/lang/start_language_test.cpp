@@ -99,6 +99,30 @@ TEST_F(LanguageFolder, ListsReadableLngFilesAlphabeticallyAccentsWithTheirLetter
     EXPECT_EQ(sortedLanguagePosition(names, "Zulu"), 6u);
 }
 
+TEST(LanguageNames, MergingGivesTheOrderOfInsertingOneByOne) {
+    std::vector<std::string> one_by_one = {"Angol", "Bolg\xC3\xA1r", "Cseh", "\xC3\x89szt"};
+    const std::vector<std::string> added = {"cseh",
+                                            "Zulu",
+                                            "\xC3\x81rp\xC3\xA1"
+                                            "d",
+                                            "Cseh",
+                                            "bolgar",
+                                            "Angol",
+                                            "\xC3\xA9szt",
+                                            "A"};
+    std::vector<std::string> merged = mergeLanguageNames(one_by_one, added);
+    for (const std::string& name : added) {
+        one_by_one.insert(one_by_one.begin() +
+                              static_cast<std::ptrdiff_t>(sortedLanguagePosition(one_by_one, name)),
+                          name);
+    }
+    EXPECT_EQ(merged, one_by_one);
+    EXPECT_EQ(languageNameKey("STRASSE"), languageNameKey("Stra\xC3\x9F"
+                                                          "e"));
+    EXPECT_EQ(languageNameKey("Magyar"), languageNameKey("MAGYAR"));
+    EXPECT_NE(languageNameKey("Magyar"), languageNameKey("Magyarr"));
+}
+
 TEST_F(LanguageFolder, ScanFailuresCarryTheirFixedMessages) {
     fs::create_directory(dir + "only.lng");
     const LanguageScan empty = scanLanguages(dir);
@@ -212,7 +236,8 @@ TEST_F(LanguageFolder, EachLanguageLineActsInTurnWithTheTextsInForce) {
                                        "LANGUAGE=nothing/here\n"),
                            languages);
     EXPECT_EQ(last, 1);
-    EXPECT_THAT(applied, ElementsAre(0, 1));
+    // Of lines in a row only the last is applied: no warning came between them.
+    EXPECT_THAT(applied, ElementsAre(1));
     ASSERT_EQ(warnings.size(), 3u);
     EXPECT_EQ(warnings[0].text,
               "Hiba a(z) GLTorvel fájl 3. sorában\rA nyelvi fájl nem található: LATIN.lng");

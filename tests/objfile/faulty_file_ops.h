@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "objfile/file_ops.h"
@@ -13,6 +14,8 @@ namespace tv::test {
 class FaultyFileOps : public PosixFileOps {
   public:
     bool fail_create = false;
+    bool no_unnamed = false;        // the file system cannot make files without a name
+    std::optional<UserIds> user;    // who the process seems to be; the real user if unset
     int write_errors = 0;           // the next writes that fail with EIO
     size_t write_limit = SIZE_MAX;  // bytes accepted before the disk is full
     bool write_returns_zero = false;
@@ -45,12 +48,26 @@ class FaultyFileOps : public PosixFileOps {
         const size_t allowed = std::min<size_t>(size, write_limit - offset);
         return PosixFileOps::writeAt(fd, data, allowed, offset);
     }
-    [[nodiscard]] bool setMode(int fd, uint32_t mode) override {
-        return !fail_set_mode && PosixFileOps::setMode(fd, mode);
+    IoResult createUnnamed(const std::string& folder, uint32_t mode) override {
+        ++creates;
+        if (no_unnamed) {
+            --creates;  // counted by the named file that follows
+            return {-1, EOPNOTSUPP};
+        }
+        if (fail_create) {
+            return {-1, EACCES};
+        }
+        return PosixFileOps::createUnnamed(folder, mode);
     }
-    [[nodiscard]] bool sync(int fd) override { return !fail_sync && PosixFileOps::sync(fd); }
-    [[nodiscard]] bool rename(const std::string& from, const std::string& to) override {
-        return !fail_rename && PosixFileOps::rename(from, to);
+    UserIds currentUser() override { return user ? *user : PosixFileOps::currentUser(); }
+    IoResult setMode(int fd, uint32_t mode) override {
+        return fail_set_mode ? IoResult{-1, EPERM} : PosixFileOps::setMode(fd, mode);
+    }
+    IoResult sync(int fd) override {
+        return fail_sync ? IoResult{-1, EIO} : PosixFileOps::sync(fd);
+    }
+    IoResult rename(const std::string& from, const std::string& to) override {
+        return fail_rename ? IoResult{-1, EXDEV} : PosixFileOps::rename(from, to);
     }
     IoResult readAt(int fd, uint8_t* buffer, size_t size, uint64_t offset) override {
         ++reads;

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
 #include <cstdlib>
 
 #include <filesystem>
 
 #include "faulty_file_ops.h"
+#include "objfile/file_identity.h"
+#include "objfile/temporary_files.h"
 #include "scratch_folder.h"
 
 namespace tv {
@@ -48,21 +51,39 @@ class SafeFileWriterTest : public ::testing::Test {
 };
 
 TEST_F(SafeFileWriterTest, ReplacesTheTargetOnlyAtCommit) {
-    const std::vector<uint8_t> image = newImage();
+    // Into a file without a name where the file system makes one, else a hidden one.
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed);
+        ops.no_unnamed = !unnamed;
+        const std::vector<uint8_t> image = newImage(unnamed ? 5000 : 4000);
+        SafeFileWriter writer(ops);
+        ASSERT_EQ(writer.begin(target()), Begin::Ok);
+        ASSERT_EQ(writer.writeAll(image), Write::Ok);
+        EXPECT_NE(readBytes(target()), image);
+        EXPECT_EQ(folder.names().size(), unnamed ? 1u : 2u);
+        EXPECT_EQ(writer.temporaryPath().empty(), unnamed);
+        ASSERT_EQ(writer.commit(), Commit::Ok);
+        EXPECT_EQ(readBytes(target()), image);
+        EXPECT_EQ(folder.names(), std::vector<std::string>{"model.tvl"});
+        EXPECT_TRUE(writer.temporaryPath().empty());
+        EXPECT_EQ(writer.committedIdentity(), fileIdentity(target()));
+    }
+}
+
+TEST_F(SafeFileWriterTest, ASignalHandlerCanRemoveTheHiddenFile) {
+    ops.no_unnamed = true;
     SafeFileWriter writer(ops);
     ASSERT_EQ(writer.begin(target()), Begin::Ok);
-    ASSERT_EQ(writer.writeAll(image), Write::Ok);
-    EXPECT_EQ(readBytes(target()), kOld);
-    EXPECT_EQ(folder.names().size(), 2u);
-    ASSERT_EQ(writer.commit(), Commit::Ok);
-    EXPECT_EQ(readBytes(target()), image);
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"model.tvl"});
-    EXPECT_TRUE(writer.temporaryPath().empty());
+    ASSERT_EQ(writer.writeAll(newImage()), Write::Ok);
+    removeTemporaryFilesNow();
+    expectOldFileAlone();
+    EXPECT_EQ(writer.commit(), Commit::Failed);
+    expectOldFileAlone();
 }
 
 TEST_F(SafeFileWriterTest, CreatesANewFile) {
     const std::string fresh = folder.file("fresh.tvl");
-    EXPECT_EQ(saveFileSafely(fresh, newImage(), ops), SafeSaveOutcome::Ok);
+    EXPECT_TRUE(saveFileSafely(fresh, newImage(), ops).ok());
     EXPECT_EQ(readBytes(fresh), newImage());
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -74,7 +95,7 @@ TEST_F(SafeFileWriterTest, FailingCreateLeavesEverythingAsItWas) {
     SafeFileWriter writer(ops);
     EXPECT_EQ(writer.begin(target()), Begin::CreateFailed);
     expectOldFileAlone();
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::CreateFailed);
+    EXPECT_EQ(saveFileSafely(target(), newImage(), ops).outcome, SafeSaveOutcome::CreateFailed);
     expectOldFileAlone();
 }
 
@@ -115,17 +136,17 @@ TEST_F(SafeFileWriterTest, DiskFullIsAShortWrite) {
 
     ops.write_limit = SIZE_MAX;
     ops.write_returns_zero = true;
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::ShortWrite);
+    EXPECT_EQ(saveFileSafely(target(), newImage(), ops).outcome, SafeSaveOutcome::ShortWrite);
     expectOldFileAlone();
 }
 
 TEST_F(SafeFileWriterTest, FailingRenameOrSyncKeepsTheOldFile) {
     ops.fail_rename = true;
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::CommitFailed);
+    EXPECT_EQ(saveFileSafely(target(), newImage(), ops).outcome, SafeSaveOutcome::CommitFailed);
     expectOldFileAlone();
     ops.fail_rename = false;
     ops.fail_sync = true;
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::CommitFailed);
+    EXPECT_EQ(saveFileSafely(target(), newImage(), ops).outcome, SafeSaveOutcome::CommitFailed);
     expectOldFileAlone();
 }
 
@@ -151,36 +172,90 @@ TEST_F(SafeFileWriterTest, AbandonedWriterRemovesItsTemporaryFile) {
     expectOldFileAlone();
 }
 
-TEST_F(SafeFileWriterTest, ExistingTargetKeepsItsPermissionsAndBecomesWritable) {
-    ASSERT_EQ(::chmod(target().c_str(), 0440), 0);
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::Ok);
-    EXPECT_EQ(readBytes(target()), newImage());
-    EXPECT_EQ(test::permissionsOf(target()), 0640u);
-
-    ASSERT_EQ(::chmod(target().c_str(), 0604), 0);
-    EXPECT_EQ(saveFileSafely(target(), kOld, ops), SafeSaveOutcome::Ok);
-    EXPECT_EQ(test::permissionsOf(target()), 0604u);
+TEST_F(SafeFileWriterTest, ReplacedFileKeepsItsPermissionBitsAndGroup) {
+    struct stat before {};
+    ASSERT_EQ(::stat(target().c_str(), &before), 0);
+    for (const bool unnamed : {true, false}) {
+        ops.no_unnamed = !unnamed;
+        ASSERT_EQ(::chmod(target().c_str(), 0440), 0);  // read-only, but the user's own
+        EXPECT_TRUE(saveFileSafely(target(), newImage(), ops).ok());
+        EXPECT_EQ(readBytes(target()), newImage());
+        EXPECT_EQ(test::permissionsOf(target()), 0440u);
+        ASSERT_EQ(::chmod(target().c_str(), 0604), 0);
+        EXPECT_TRUE(saveFileSafely(target(), kOld, ops).ok());
+        EXPECT_EQ(test::permissionsOf(target()), 0604u);
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat(target().c_str(), &after), 0);
+    EXPECT_EQ(after.st_uid, before.st_uid);
+    EXPECT_EQ(after.st_gid, before.st_gid);
 
     ops.fail_set_mode = true;
-    EXPECT_EQ(saveFileSafely(target(), newImage(), ops), SafeSaveOutcome::CreateFailed);
+    const SafeSaveResult refused = saveFileSafely(target(), newImage(), ops);
+    EXPECT_EQ(refused.outcome, SafeSaveOutcome::CreateFailed);
+    EXPECT_EQ(refused.error, EPERM);
     expectOldFileAlone();
+}
+
+TEST_F(SafeFileWriterTest, AFileTheUserCouldNotWriteIsNeverReplaced) {
+    // Decided from the file's owner and bits, so it holds for a test run as root too.
+    struct stat st {};
+    ASSERT_EQ(::stat(target().c_str(), &st), 0);
+    const uint32_t stranger = st.st_uid + 1000;
+    const uint32_t other_group = st.st_gid + 1000;
+    struct Case {
+        uint32_t mode;
+        UserIds user;
+        bool replaced;
+    };
+    const Case cases[] = {
+        {0644, {stranger, {other_group}}, false},
+        {0664, {stranger, {other_group}}, false},
+        {0664, {stranger, {other_group, st.st_gid}}, true},
+        {0646, {stranger, {other_group}}, true},
+        {0444, {st.st_uid, {other_group}}, true},
+        {0444, {0, {0}}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << c.mode << " as " << std::dec << c.user.user);
+        writeBytes(target(), kOld);
+        ASSERT_EQ(::chmod(target().c_str(), c.mode), 0);
+        ops.user = c.user;
+        const SafeSaveResult result = saveFileSafely(target(), newImage(), ops);
+        EXPECT_EQ(result.ok(), c.replaced);
+        if (!c.replaced) {
+            EXPECT_EQ(result.error, EACCES);
+            expectOldFileAlone();
+        }
+    }
 }
 
 TEST_F(SafeFileWriterTest, SymbolicLinkStaysALink) {
     const std::string link = folder.file("link.tvl");
     std::filesystem::create_symlink(target(), link);
-    EXPECT_EQ(saveFileSafely(link, newImage(), ops), SafeSaveOutcome::Ok);
+    EXPECT_TRUE(saveFileSafely(link, newImage(), ops).ok());
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readBytes(target()), newImage());
 }
 
-TEST_F(SafeFileWriterTest, RefusesAFolderOrAnEmptyNameAsTarget) {
-    EXPECT_EQ(saveFileSafely(folder.path(), newImage(), ops), SafeSaveOutcome::CreateFailed);
-    EXPECT_EQ(saveFileSafely("", newImage(), ops), SafeSaveOutcome::CreateFailed);
+TEST_F(SafeFileWriterTest, FailuresCarryTheSystemsCause) {
+    const auto expectFailure = [&](const std::string& name, SafeSaveOutcome outcome, int error) {
+        const SafeSaveResult result = saveFileSafely(name, newImage(), ops);
+        EXPECT_EQ(result.outcome, outcome) << name;
+        EXPECT_EQ(result.error, error) << name;
+        expectOldFileAlone();
+    };
+    expectFailure("", SafeSaveOutcome::CreateFailed, ENOENT);
+    expectFailure(folder.path(), SafeSaveOutcome::CreateFailed, EISDIR);
     EXPECT_EQ(ops.creates, 0);
-    EXPECT_EQ(saveFileSafely(folder.file("missing/x.tvl"), newImage(), ops),
-              SafeSaveOutcome::CreateFailed);
-    expectOldFileAlone();
+    expectFailure(folder.file("missing/x.tvl"), SafeSaveOutcome::CreateFailed, ENOENT);
+    expectFailure("/dev/null", SafeSaveOutcome::CreateFailed, EACCES);
+    ops.write_limit = 100;
+    expectFailure(target(), SafeSaveOutcome::ShortWrite, ENOSPC);
+    ops.write_limit = SIZE_MAX;
+    ops.fail_rename = true;
+    ops.no_unnamed = true;
+    expectFailure(target(), SafeSaveOutcome::CommitFailed, EXDEV);
 }
 
 // Root may write into any folder, so as root the test runs itself again as an
@@ -207,8 +282,8 @@ TEST_F(SafeFileWriterTest, ReadOnlyFolderOnTheRealFileSystem) {
             << "the unprivileged user may write into a read-only folder";
         GTEST_SKIP() << "this user may write into read-only folders";
     }
-    EXPECT_EQ(saveFileSafely(target(), newImage()), SafeSaveOutcome::CreateFailed);
-    EXPECT_EQ(saveFileSafely(folder.file("other.tvl"), newImage()), SafeSaveOutcome::CreateFailed);
+    EXPECT_EQ(saveFileSafely(target(), newImage()).error, EACCES);
+    EXPECT_EQ(saveFileSafely(folder.file("other.tvl"), newImage()).error, EACCES);
     expectOldFileAlone();
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
 #include "mesh_file_checks.h"
 #include "mesh_test_profiles.h"
+#include "objfile/faulty_file_ops.h"
 #include "objfile/scratch_folder.h"
 #include "threemf_reading.h"
 
@@ -190,6 +192,26 @@ TEST_F(SolidExportTest, ProgressRunsToTheEndAndCancellingLeavesNoFile) {
             EXPECT_EQ(folder.names(), names);
         }
     }
+}
+
+TEST_F(SolidExportTest, FullDiskEndsEveryFormatInAFailureWithNoFileLeft) {
+    const auto profile = test::profileOf({test::kRing, kCone}, Axis::Y);
+    test::FaultyFileOps full;
+    full.write_limit = 4096;
+    for (const char* name : {"solid.stl", "solid.3mf", "solid.obj"}) {
+        SCOPED_TRACE(name);
+        const SolidExportSettings settings{*meshFormatOfName(name), Axis::Y, 999, {}};
+        const ExportResult result = exportSolid(*profile, settings, folder.file(name), {}, full);
+        EXPECT_EQ(result.outcome, SafeSaveOutcome::ShortWrite);
+        EXPECT_EQ(result.error, ENOSPC);
+        EXPECT_TRUE(folder.names().empty());
+    }
+    const int creates = full.creates;
+    const ExportResult unnamed =
+        exportSolid(*profile, {MeshFormat::Stl, Axis::Y, 3, {}}, "", {}, full);
+    EXPECT_EQ(unnamed.outcome, SafeSaveOutcome::CreateFailed);
+    EXPECT_EQ(unnamed.error, ENOENT);
+    EXPECT_EQ(full.creates, creates);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "objfile/faulty_file_ops.h"
@@ -51,7 +52,7 @@ TEST_F(StreamingFileWriterTest, WritesEveryPieceAndPatchesAtTheEnd) {
 
     const uint8_t count[4] = {1, 2, 3, 4};
     writer->patch(80, count);
-    EXPECT_EQ(writer->commit(), SafeSaveOutcome::Ok);
+    EXPECT_EQ(writer->commit().outcome, SafeSaveOutcome::Ok);
 
     std::vector<uint8_t> expected = bytes;
     std::copy(std::begin(count), std::end(count), expected.begin() + 80);
@@ -64,7 +65,14 @@ TEST_F(StreamingFileWriterTest, DiskFullMidwayKeepsTheOldFile) {
     auto writer = std::make_unique<StreamingFileWriter>(ops);
     ASSERT_TRUE(writer->begin(target));
     appendInPieces(*writer, pattern(300000));
-    EXPECT_EQ(writer->commit(), SafeSaveOutcome::ShortWrite);
+    // The bytes dropped after the failure still count, so a writer that seeks back
+    // within what it wrote (the 3MF packer) reaches its end.
+    EXPECT_EQ(writer->size(), 300000u);
+    const uint8_t count[4] = {1, 2, 3, 4};
+    writer->patch(250000, count);
+    const SafeSaveResult result = writer->commit();
+    EXPECT_EQ(result.outcome, SafeSaveOutcome::ShortWrite);
+    EXPECT_EQ(result.error, ENOSPC);
     EXPECT_EQ(test::readBytes(target), old_contents);
     EXPECT_EQ(folder.names(), std::vector<std::string>{"mesh.stl"});
 }
@@ -78,7 +86,7 @@ TEST_F(StreamingFileWriterTest, FailuresOfWritingSyncOrRenameKeepTheOldFile) {
         auto writer = std::make_unique<StreamingFileWriter>(faulty);
         ASSERT_TRUE(writer->begin(target));
         appendInPieces(*writer, pattern(70000));
-        EXPECT_EQ(writer->commit(),
+        EXPECT_EQ(writer->commit().outcome,
                   fault == 0 ? SafeSaveOutcome::IoError : SafeSaveOutcome::CommitFailed);
         EXPECT_EQ(test::readBytes(target), old_contents) << fault;
         EXPECT_EQ(folder.names(), std::vector<std::string>{"mesh.stl"}) << fault;
@@ -91,7 +99,7 @@ TEST_F(StreamingFileWriterTest, PatchOutsideTheWrittenBytesFails) {
     writer->append(std::string_view("short"));
     const uint8_t count[4] = {};
     writer->patch(3, count);
-    EXPECT_EQ(writer->commit(), SafeSaveOutcome::IoError);
+    EXPECT_EQ(writer->commit().outcome, SafeSaveOutcome::IoError);
     EXPECT_EQ(test::readBytes(target), old_contents);
 }
 

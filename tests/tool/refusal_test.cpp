@@ -108,14 +108,14 @@ TEST(ToolRefusal, UnwritableTargetsAreReportedAsTheEditorReportsThem) {
     const std::string no_folder = folder.file("missing/out.tvl");
     const test::ToolRun run = test::runTool({"convert", in, no_folder});
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "Unable to save " + no_folder + "\n");
+    EXPECT_EQ(run.err, "Unable to save " + no_folder + "\nNo such file or folder.\n");
 
     // A folder in the target's place stays as it was.
     const std::string taken = folder.file("taken.stl");
     std::filesystem::create_directory(taken);
     const test::ToolRun exported = test::runTool({"export", in, taken});
     EXPECT_EQ(exported.status, 1);
-    EXPECT_EQ(exported.err, "Unable to save " + taken + "\n");
+    EXPECT_EQ(exported.err, "Unable to export " + taken + "\nIt is a folder.\n");
     EXPECT_TRUE(std::filesystem::is_directory(taken));
 }
 
