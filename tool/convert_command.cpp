@@ -1,6 +1,4 @@
-#include "lang/format_text.h"
-#include "objfile/object_encoder.h"
-#include "objfile/safe_file_writer.h"
+#include "session/document_files.h"
 #include "tool/commands.h"
 #include "tool/document_loading.h"
 #include "tool/tool_messages.h"
@@ -13,17 +11,14 @@ int runConvert(const ToolOptions& options) {
         return kExitFailed;
     }
     // The editor saves the document it holds after opening: the same image, byte for byte.
-    const EncodeResult encoded = encodeObjectFile(loaded->document);
-    if (encoded.status == EncodeStatus::TooManyPoints) {
-        // A DOS file may hold more points than a current-format file can.
-        reportLine(
-            formatText(messageText(kTextTooManyPoints),
-                       {FormatArg(loaded->document.profile.count), FormatArg(kMaxSavablePoints)}));
+    // A DOS file may hold more points than a current-format file can.
+    StandardErrorTalk talk;
+    const std::optional<std::vector<uint8_t>> image =
+        encodeForSaving(loaded->document, englishTexts(), talk);
+    if (!image || !writeDocumentFile(fullPath(options.output), *image, englishTexts(), talk)) {
         return kExitFailed;
     }
-    const SafeSaveResult saved = saveFileSafely(options.output, encoded.image);
-    reportSaveFailure(saved, options.output);
-    return saved.ok() ? kExitOk : kExitFailed;
+    return kExitOk;
 }
 
 }  // namespace tv::tool

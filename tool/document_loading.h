@@ -2,21 +2,23 @@
 // every refusal with the editor's message, and the document as the editor then holds it.
 #pragma once
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
-#include "objfile/object_document.h"
+#include "session/document_files.h"
 
 namespace tv::tool {
 
-enum class FileFormat { Current, Legacy };
+using LoadedDocument = OpenedFile;
 
-struct LoadedDocument {
-    FileFormat format = FileFormat::Current;
-    std::optional<uint16_t> version;  // the current format's version word
-    ObjectDocument document;          // converted, limited and repaired as Open does
+// The editor's messages in their English wording on standard error, one line each; where
+// the editor asks (a flat DOS image) the tool reads on, and it never retries.
+class StandardErrorTalk final : public FileTalk {
+  public:
+    void tell(Kind kind, const std::string& message) override;
+    bool confirm(const std::string& question) override;
+    bool retry(const std::string& message) override;
+    std::string lineBreak() const override { return " "; }
 };
 
 // Refusals ("Cannot open", "File is not a Torvelle object", "File is corrupt") are

@@ -10,8 +10,6 @@
 
 namespace tv::tool {
 
-namespace {
-
 const TextTable& englishTexts() {
     static const TextTable texts = [] {
         TextTable t;
@@ -20,8 +18,6 @@ const TextTable& englishTexts() {
     }();
     return texts;
 }
-
-}  // namespace
 
 std::string fullPath(const std::string& path) {
     std::error_code ec;

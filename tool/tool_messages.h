@@ -10,6 +10,9 @@
 
 namespace tv::tool {
 
+// The text table in its built-in English wording.
+const TextTable& englishTexts();
+
 // The path made absolute, as the editor's file dialogs give it.
 std::string fullPath(const std::string& path);
 
@@ -22,8 +25,8 @@ const std::string& messageText(TextId id);
 // Writes `line` and a line break to standard error.
 void reportLine(std::string_view line);
 
-// Reports a failed save of `target` as the editor does, with the system's cause as a
-// second line; nothing for a success.
+// Reports a failed save of `target` (a picture) as the editor reports a failed save,
+// with the system's cause as a second line; nothing for a success.
 void reportSaveFailure(const SafeSaveResult& result, const std::string& target);
 
 // The same for an export, in the words of exporting.

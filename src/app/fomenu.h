@@ -196,8 +196,6 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     PixelPos mousePixel(int x, int y) const;
     bool mayDiscardChanges();
     void showError(int text_id, const QString& path);
-    [[nodiscard]] bool writeDocumentFile(const QString& target, const std::vector<uint8_t>& image);
-    [[nodiscard]] bool readDocumentFile(const QString& path, std::vector<uint8_t>& bytes);
     // A drag of a tool window's track bar is one undo step.
     void connectTrackBarGestures();
 

@@ -1,19 +1,16 @@
-// The main window's Save, Save as and Open commands: between the object file codec
-// and the windows whose controls hold the document's settings.
+// The main window's Save, Save as and Open commands: the file dialogs, the check for
+// another program's changes, and the session's open and save flows.
 #include <QDir>
 #include <QFileInfo>
 #include <QToolButton>
-#include <variant>
 
+#include "app/dialog_file_talk.h"
 #include "app/fomenu.h"
 #include "app/segments_box.h"
 #include "lang/format_text.h"
-#include "objfile/object_decoder.h"
-#include "objfile/object_encoder.h"
+#include "objfile/file_identity.h"
 #include "objfile/object_file_name.h"
-#include "objfile/opened_document.h"
-#include "objfile/safe_file_writer.h"
-#include "objfile/whole_file_reader.h"
+#include "session/document_files.h"
 #include "util/vex1.h"
 
 namespace tv {
@@ -31,12 +28,11 @@ ObjectDocument Tform_fomenu::documentFromWindows() const {
 
 bool Tform_fomenu::g_mentClick(QToolButton* sender) {
     const bool save_as = sender == g_mentmaskent;
+    DialogFileTalk talk(dialogs(), ui_texts);
     // A profile too long for a file is refused before the user picks a name for it.
-    const EncodeResult encoded = encodeObjectFile(documentFromWindows());
-    if (encoded.status == EncodeStatus::TooManyPoints) {
-        dialogs().message(uiFormat(kTextTooManyPoints, {FormatArg(session_.profile().pointCount()),
-                                                        FormatArg(kMaxSavablePoints)}),
-                          uiText(kTextError), MsgIcon::Error, MsgButtons::Ok);
+    const std::optional<std::vector<uint8_t>> image =
+        encodeForSaving(documentFromWindows(), ui_texts, talk);
+    if (!image) {
         return false;
     }
     if (!session_.untitled() && FileOpenable(session_.fileName())) {
@@ -66,75 +62,20 @@ bool Tform_fomenu::g_mentClick(QToolButton* sender) {
     }
     target = QString::fromStdString(withObjectExtension(target.toStdString()));
     save_dialog_name_ = target;
+    const std::string path = QFileInfo(target).absoluteFilePath().toStdString();
 
-    if (!writeDocumentFile(target, encoded.image)) {
+    // Another program's changes are not written over unasked.
+    if (!session_.untitled() && path == session_.fileName() && session_.fileIdentity() &&
+        diskChangeSince(*session_.fileIdentity(), path, *file_ops_) == DiskChange::Changed &&
+        !talk.confirm(formatText(ui_texts[kTextChangedOnDisk], {FormatArg(path)}))) {
         return false;
     }
-    session_.documentSaved(QFileInfo(target).absoluteFilePath().toStdString());
-    return true;
-}
-
-bool Tform_fomenu::writeDocumentFile(const QString& target, const std::vector<uint8_t>& image) {
-    SafeFileWriter writer(*file_ops_);
-    if (writer.begin(target.toStdString()) != SafeFileWriter::BeginStatus::Ok) {
-        showError(kTextUnableToSave, target);
+    const std::optional<FileIdentity> written =
+        writeDocumentFile(target.toStdString(), *image, ui_texts, talk, *file_ops_);
+    if (!written) {
         return false;
     }
-    SafeFileWriter::WriteStatus written = writer.writeAll(image);
-    while (written == SafeFileWriter::WriteStatus::IoError) {
-        if (dialogs().message(uiText(kTextDiskWriteError), uiText(kTextError), MsgIcon::Error,
-                              MsgButtons::RetryCancel) != MsgResult::Retry) {
-            writer.abort();
-            showError(kTextUnableToSave, target);
-            return false;
-        }
-        written = writer.writeAll(image);
-    }
-    if (written == SafeFileWriter::WriteStatus::ShortWrite) {
-        writer.abort();
-        dialogs().message(uiText(kTextDiskFull), uiText(kTextError), MsgIcon::Error,
-                          MsgButtons::Ok);
-        return false;
-    }
-    if (writer.commit() != SafeFileWriter::CommitStatus::Ok) {
-        showError(kTextUnableToSave, target);
-        return false;
-    }
-    return true;
-}
-
-bool Tform_fomenu::readDocumentFile(const QString& path, std::vector<uint8_t>& bytes) {
-    if (!FileOpenable(path.toStdString())) {
-        showError(kTextCannotOpen, path);
-        return false;
-    }
-    WholeFileReader reader(*file_ops_);
-    switch (reader.open(path.toStdString())) {
-        case WholeFileReader::OpenStatus::Ok:
-            break;
-        case WholeFileReader::OpenStatus::TooLarge:
-            showError(kTextNotAnObject, path);
-            return false;
-        case WholeFileReader::OpenStatus::CannotOpen:
-            showError(kTextCannotOpen, path);
-            return false;
-    }
-    if (reader.size() < objfile::kMinFileSize) {
-        showError(kTextNotAnObject, path);
-        return false;
-    }
-    WholeFileReader::ReadStatus read = reader.read(bytes);
-    while (read == WholeFileReader::ReadStatus::IoError) {
-        if (dialogs().message(uiText(kTextDiskReadError), uiText(kTextError), MsgIcon::Error,
-                              MsgButtons::RetryCancel) != MsgResult::Retry) {
-            break;
-        }
-        read = reader.read(bytes);
-    }
-    if (read != WholeFileReader::ReadStatus::Ok) {
-        showError(kTextCannotOpen, path);
-        return false;
-    }
+    session_.documentSaved(path, written);
     return true;
 }
 
@@ -153,33 +94,13 @@ void Tform_fomenu::g_megnyitClick() {
 void Tform_fomenu::openFile(const QString& name) {
     const QString path = QFileInfo(name).absoluteFilePath();
     open_dialog_name_ = path;
-    std::vector<uint8_t> bytes;
-    if (!readDocumentFile(path, bytes)) {
+    DialogFileTalk talk(dialogs(), ui_texts);
+    const std::optional<OpenedFile> opened =
+        openDocumentFile(path.toStdString(), session_.continuous(), ui_texts, talk, *file_ops_);
+    if (!opened) {
         return;
     }
-    const DecodeResult decoded = decodeObjectFile(bytes);
-    if (const auto* refusal = std::get_if<ObjectRefusal>(&decoded)) {
-        showError(*refusal == ObjectRefusal::Corrupt ? kTextCorrupt : kTextNotAnObject, path);
-        return;
-    }
-    if (const auto* current = std::get_if<CurrentObjectFile>(&decoded)) {
-        if (current->newerVersion()) {
-            dialogs().message(uiFormat(kTextNewerVersion, {FormatArg(current->versionMajor()),
-                                                           FormatArg(current->versionMinor())}),
-                              uiText(kTextError), MsgIcon::Error, MsgButtons::Ok);
-        }
-        session_.openDocument(documentAsOpened(*current), path.toStdString());
-    } else {
-        const auto& legacy = std::get<LegacyObjectFile>(decoded);
-        if (legacy.flatImage() &&
-            dialogs().message(uiText(kTextFlatImage), uiText(kTextConfirm), MsgIcon::Question,
-                              MsgButtons::YesNo) != MsgResult::Yes) {
-            return;
-        }
-        dialogs().message(uiFormat(kTextDosVersion, {FormatArg("\r")}), uiText(kTextWarning),
-                          MsgIcon::Warning, MsgButtons::Ok);
-        session_.openDocument(documentAsOpened(legacy, session_.continuous()), path.toStdString());
-    }
+    session_.openDocument(opened->document, path.toStdString(), opened->identity);
     layout_changed = true;
     gc2dPaint();
 }

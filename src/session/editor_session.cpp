@@ -550,18 +550,21 @@ void EditorSession::newDocument() {
     notify(kChangedProfile | kChangedModified | kChangedFile);
 }
 
-void EditorSession::openDocument(const ObjectDocument& document, const std::string& path) {
+void EditorSession::openDocument(const ObjectDocument& document, const std::string& path,
+                                 std::optional<FileIdentity> identity) {
     apply(document);
     scene_.rotation_matrix = document.rotation_matrix;
     file_name_ = path;
+    file_identity_ = identity;
     untitled_ = false;
     modified_ = false;
     restartHistory();
     notify(kChangedEverything);
 }
 
-void EditorSession::documentSaved(const std::string& path) {
+void EditorSession::documentSaved(const std::string& path, std::optional<FileIdentity> identity) {
     file_name_ = path;
+    file_identity_ = identity;
     untitled_ = false;
     record();
     history_.setClean();

@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "objfile/file_identity.h"
 #include "objfile/object_document.h"
 #include "profile/profile_model.h"
 #include "session/document_history.h"
@@ -156,9 +158,13 @@ class EditorSession {
     // ---- The document as a whole ----
     void newDocument();
     // An opened file: its document, untitled no more, not modified, a fresh history.
-    void openDocument(const ObjectDocument& document, const std::string& path);
-    // The document was written to `path`.
-    void documentSaved(const std::string& path);
+    // `identity` is the file as it was read, to notice another program's changes.
+    void openDocument(const ObjectDocument& document, const std::string& path,
+                      std::optional<FileIdentity> identity = std::nullopt);
+    // The document was written to `path`, which is now the file `identity`.
+    void documentSaved(const std::string& path, std::optional<FileIdentity> identity);
+    // The document's file as it was last opened or saved; nothing when unknown.
+    const std::optional<FileIdentity>& fileIdentity() const { return file_identity_; }
     // The start-up's defaults are no step to undo.
     void restartHistory();
     // Marks the document modified, as a change does (the history records what changed
@@ -214,6 +220,7 @@ class EditorSession {
     bool modified_ = false;
     bool untitled_ = true;
     std::string file_name_;
+    std::optional<FileIdentity> file_identity_;
 
     DocumentHistory history_;
     DocumentHistory::Snapshot recorded_;  // the document the last step left

@@ -313,18 +313,21 @@ TEST_F(DocumentTest, WriteErrorsOfferRetryAndKeepTheOldFile) {
     ops.write_errors = 1;
     dialogs->message_answers.push_back(MsgResult::Cancel);
     EXPECT_FALSE(form.g_mentClick(button("g_ment")));
-    EXPECT_EQ(lastMessage().toStdString(), "Unable to save " + folder.file("doc.tvl"));
+    // The system's cause follows on a line of its own.
+    EXPECT_EQ(lastMessage().toStdString(),
+              "Unable to save " + folder.file("doc.tvl") + "\nInput/output error.");
     EXPECT_EQ(fileBytes(folder.file("doc.tvl")), saved);
     EXPECT_TRUE(form.IsModified());
 
     ops.write_limit = 100;
     EXPECT_FALSE(form.g_mentClick(button("g_ment")));
-    EXPECT_EQ(lastMessage(),
-              QStringLiteral("Disk full! Make enough free space and try to save again!"));
+    EXPECT_EQ(lastMessage().toStdString(), "Disk full! Make enough free space and try to save " +
+                                               folder.file("doc.tvl") + " again!");
     ops.write_limit = SIZE_MAX;
     ops.fail_create = true;
     EXPECT_FALSE(form.g_mentClick(button("g_ment")));
-    EXPECT_EQ(lastMessage().toStdString(), "Unable to save " + folder.file("doc.tvl"));
+    EXPECT_EQ(lastMessage().toStdString(),
+              "Unable to save " + folder.file("doc.tvl") + "\nPermission denied.");
     ops.fail_create = false;
     ops.fail_rename = true;
     EXPECT_FALSE(form.g_mentClick(button("g_ment")));
@@ -332,6 +335,28 @@ TEST_F(DocumentTest, WriteErrorsOfferRetryAndKeepTheOldFile) {
     EXPECT_EQ(folder.names(), (std::vector<std::string>{"doc.tvl"}));
     EXPECT_TRUE(form.IsModified());
     EXPECT_EQ(form.fileName().toStdString(), folder.file("doc.tvl"));
+}
+
+// Save never writes over another program's changes unasked: No keeps the file and the
+// document modified, Yes writes.
+TEST_F(DocumentTest, SaveAsksBeforeWritingOverAFileChangedOnDisk) {
+    drawSomething();
+    saveAs(folder.file("doc.tvl"));
+    const std::vector<char> theirs(1000, 'x');
+    test::writeBytes(folder.file("doc.tvl"), std::vector<uint8_t>(theirs.begin(), theirs.end()));
+    click(QPoint(100, 100));
+
+    dialogs->message_answers.push_back(MsgResult::No);
+    EXPECT_FALSE(form.g_mentClick(button("g_ment")));
+    EXPECT_EQ(dialogs->messages.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(fileBytes(folder.file("doc.tvl")), theirs);
+    EXPECT_TRUE(form.IsModified());
+
+    dialogs->message_answers.push_back(MsgResult::Yes);
+    EXPECT_TRUE(form.g_mentClick(button("g_ment")));
+    EXPECT_NE(fileBytes(folder.file("doc.tvl")), theirs);
+    EXPECT_FALSE(form.IsModified());
+    EXPECT_TRUE(form.g_mentClick(button("g_ment")));  // its own file: no question
 }
 
 TEST_F(DocumentTest, ProfileTooLongForAFileIsRefusedWithItsSize) {
