@@ -1,5 +1,7 @@
 #include <memory>
 
+#include "lang/format_text.h"
+#include "objfile/export_warning_text.h"
 #include "objfile/solid_export.h"
 #include "profile/profile_model.h"
 #include "tool/commands.h"
@@ -22,7 +24,15 @@ int runExport(const ToolOptions& options) {
     settings.axis = doc.axis_x ? Axis::X : Axis::Y;
     settings.segments = options.segments.value_or(doc.segments);
     settings.scale = options.scale;
+    settings.wall = options.wall;
     const ExportResult result = exportSolid(*profile, settings, options.output);
+    for (const ExportWarning& warning : result.warnings) {
+        reportLine(formatText(messageText(exportWarningText(warning.kind)), {warning.count}));
+    }
+    if (result.nothing_to_write) {
+        reportLine(messageText(kTextNothingToExport));
+        return kExitFailed;
+    }
     reportSaveFailure(result.outcome, options.output);
     return result.written() ? kExitOk : kExitFailed;
 }

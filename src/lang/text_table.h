@@ -43,6 +43,12 @@ enum TextId : int {
     kTextExportScale = 28,
     kTextExporting = 29,
     kTextUnableToExport = 30,
+    kTextStrokesLeftOut = 40,
+    kTextCutAtAxis = 41,
+    kTextCrossingResolved = 42,
+    kTextThinParts = 43,
+    kTextLowParts = 44,
+    kTextNothingToExport = 45,
     kTextUnderConstruction = 255,
 };
 

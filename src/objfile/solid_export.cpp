@@ -1,12 +1,15 @@
 #include "objfile/solid_export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "objfile/obj_writer.h"
 #include "objfile/stl_writer.h"
 #include "objfile/streaming_file_writer.h"
 #include "objfile/threemf_writer.h"
+#include "view3d/profile_region.h"
+#include "view3d/region_parts.h"
 
 namespace tv {
 
@@ -71,6 +74,33 @@ bool writeThreeMf(const SolidMesh& mesh, StreamingFileWriter& out, const ExportP
     return true;
 }
 
+std::vector<ExportWarning> warningsOf(const ProfileRegion& region, Axis axis, double scale,
+                                      bool print) {
+    std::vector<ExportWarning> warnings;
+    const int left_out = print && !region.walled ? static_cast<int>(region.open_strokes.size()) : 0;
+    if (left_out > 0) {
+        warnings.push_back({ExportWarningKind::StrokesLeftOut, left_out});
+    }
+    if (region.cut_at_axis) {
+        warnings.push_back({ExportWarningKind::CutAtAxis, 0});
+    }
+    if (region.crossing_resolved) {
+        warnings.push_back({ExportWarningKind::CrossingResolved, 0});
+    }
+    if (!print) {
+        return warnings;
+    }
+    const SmallParts small =
+        findSmallParts(region, axis, kThinnestPrintedPart / scale, kLowestPrintedPart / scale);
+    if (small.thin > 0) {
+        warnings.push_back({ExportWarningKind::ThinParts, small.thin});
+    }
+    if (small.low > 0) {
+        warnings.push_back({ExportWarningKind::LowParts, small.low});
+    }
+    return warnings;
+}
+
 }  // namespace
 
 std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
@@ -93,11 +123,25 @@ MeshPlacement placementFor(const SolidExportSettings& settings) {
 
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
                          const std::string& path, const ExportProgress& progress, FileOps& ops) {
-    const auto mesh = std::make_unique<SolidMesh>(profile, settings.axis, settings.segments,
-                                                  placementFor(settings));
+    const MeshPlacement placement = placementFor(settings);
+    const bool print = placement.print_orientation;
+    const double wall =
+        std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale : 0.0;
+    const ProfileRegion region = profileRegion(profile, settings.axis, wall);
+    std::vector<ProfileChain> chains = regionShells(region);
     ExportResult result;
+    result.warnings = warningsOf(region, settings.axis, placement.scale, print);
+    if (!print && !region.walled) {
+        chains.insert(chains.end(), region.open_strokes.begin(), region.open_strokes.end());
+    }
+    const auto mesh =
+        std::make_unique<SolidMesh>(chains, settings.axis, settings.segments, placement);
     result.shells = static_cast<int>(mesh->shells().size());
     result.triangles = mesh->triangleCount();
+    if (result.shells == 0) {
+        result.nothing_to_write = true;
+        return result;
+    }
 
     StreamingFileWriter out(ops);
     if (!out.begin(path)) {

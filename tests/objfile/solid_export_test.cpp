@@ -52,43 +52,58 @@ class SolidExportTest : public ::testing::Test {
     }
 };
 
-TEST_F(SolidExportTest, OpenChainsKeepTheSideTheirNormalsWereDrawnOn) {
+TEST_F(SolidExportTest, StrokesThatBoundNothingAreLeftOutOfPrintsAndKeptInObjAsDrawn) {
+    const auto profile = test::profileOf({kWall}, Axis::Y);
+    for (const char* name : {"solid.stl", "solid.3mf"}) {
+        const ExportResult result =
+            exportSolid(*profile, {*meshFormatOfName(name), Axis::Y, 16, {}}, folder.file(name));
+        EXPECT_TRUE(result.nothing_to_write);
+        EXPECT_FALSE(result.written());
+        EXPECT_EQ(result.warnings,
+                  (std::vector<ExportWarning>{{ExportWarningKind::StrokesLeftOut, 1}}));
+        EXPECT_TRUE(folder.names().empty());
+    }
     for (const int8_t link : {kLinkLeft, kLinkFlipped}) {
-        const test::StlFile stl = exportStl({kWall}, Axis::Y, 16, {}, link);
-        const test::SolidCheck check = test::checkSolid(stl.triangles);
-        EXPECT_EQ(check.parts, 1u);
-        EXPECT_EQ(check.open_edges, 2u * 16);  // the rims
-        EXPECT_EQ(check.backwards_edges, 0u);
-        for (size_t t = 0; t < stl.triangles.size(); ++t) {
-            // Drawn upwards, the left side faces the axis.
-            const Vec3 radial = test::toVec3(stl.triangles[t][0]);
-            const double facing = dot(test::toVec3(stl.normals[t]), {radial.x, radial.y, 0.0});
+        const std::string path = folder.file("solid.obj");
+        const ExportResult result = exportSolid(*test::profileOf({kWall}, Axis::Y, link),
+                                                {MeshFormat::Obj, Axis::Y, 16, {}}, path);
+        ASSERT_TRUE(result.written());
+        EXPECT_TRUE(result.warnings.empty());
+        const test::ObjFile obj = test::readObj(path);
+        ASSERT_EQ(obj.shells.size(), 1u);
+        for (const auto& f : obj.shells[0].faces) {
+            // Drawn upwards, the left side faces the axis (the view's y).
+            const Vec3& corner = obj.vertices[f[0] - 1];
+            const double facing = dot(obj.normals[f[1] - 1], {corner.x, 0.0, corner.z});
             EXPECT_EQ(facing < 0.0, link == kLinkLeft);
         }
     }
 }
 
-TEST_F(SolidExportTest, PrintFormatsStandOnThePlateWithTheViewsUpAsZ) {
+// About either axis the axis stands on z, its end with the lower profile coordinate at the
+// bottom: the cone's tip (the end further along the axis) comes out on top.
+TEST_F(SolidExportTest, PrintFormatsStandUprightOnTheirAxis) {
     // Four steps put meridians on both horizontal directions.
-    struct Case {
-        Axis axis;
-        std::optional<double> scale;
-        Vec3 low;
-        Vec3 high;
-    };
-    // About Y the profile's y goes up; about X its radius does, and the lowest meridian
-    // points straight down.
-    const Case cases[] = {
-        {Axis::Y, {}, {-50, -50, 0}, {50, 50, 50}},
-        {Axis::Y, 10.0, {-10, -10, 0}, {10, 10, 10}},
-        {Axis::X, {}, {-25, -50, 0}, {25, 50, 100}},
-    };
-    for (const Case& c : cases) {
-        const Bounds b = boundsOf(exportStl({test::kRing}, c.axis, 4, c.scale).triangles);
-        for (const auto& [got, want] : {std::pair{b.low, c.low}, std::pair{b.high, c.high}}) {
-            EXPECT_NEAR(got.x, want.x, 1e-5);
-            EXPECT_NEAR(got.y, want.y, 1e-5);
-            EXPECT_EQ(got.z, want.z);
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        for (const std::optional<double> scale : {std::optional<double>{}, {10.0}}) {
+            const double mm = scale.value_or(kPrintMillimetresPerUnit);
+            const std::vector<test::FloatTriangle> triangles =
+                exportStl({kCone}, axis, 4, scale).triangles;
+            const Bounds b = boundsOf(triangles);
+            for (const auto& [got, want] : {std::pair{b.low, Vec3{-0.6, -0.6, 0.0}},
+                                            std::pair{b.high, Vec3{0.6, 0.6, 0.3}}}) {
+                EXPECT_NEAR(got.x, want.x * mm, 1e-5);
+                EXPECT_NEAR(got.y, want.y * mm, 1e-5);
+                EXPECT_FLOAT_EQ(got.z, want.z * mm);
+            }
+            EXPECT_EQ(b.low.z, 0.0);
+            const bool tip_on_top =
+                std::any_of(triangles.begin(), triangles.end(), [&](const auto& t) {
+                    return std::any_of(t.begin(), t.end(), [&](const test::FloatPoint& p) {
+                        return p[0] == 0.0f && p[1] == 0.0f && p[2] == static_cast<float>(0.3 * mm);
+                    });
+                });
+            EXPECT_TRUE(tip_on_top);
         }
     }
 }
