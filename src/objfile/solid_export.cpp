@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "objfile/obj_material.h"
 #include "objfile/obj_writer.h"
 #include "objfile/stl_writer.h"
 #include "objfile/streaming_file_writer.h"
@@ -27,47 +28,32 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix) {
     });
 }
 
-// Building the 3MF model is the first half of its export, packing it the second.
-constexpr double kThreeMfBuildShare = 0.5;
-
-// Asks `progress` after each strip, with the share of the mesh's triangles done, scaled
-// into [0, `up_to`].
+// Asks `progress` after each strip, with the share of the mesh's triangles done.
 struct MeshProgress {
     const ExportProgress& progress;
     uint64_t total;
-    double up_to;
     bool operator()(uint64_t done) const {
-        return !progress ||
-               progress(up_to * static_cast<double>(done) / static_cast<double>(total));
+        return !progress || progress(static_cast<double>(done) / static_cast<double>(total));
     }
 };
 
 template <class Writer>
-bool streamMesh(const SolidMesh& mesh, StreamingFileWriter& out, const ExportProgress& progress) {
-    Writer writer(out);
-    if (!emitSolidMesh(mesh, writer, MeshProgress{progress, mesh.triangleCount(), 1.0})) {
+bool streamMesh(const SolidMesh& mesh, Writer&& writer, const ExportProgress& progress) {
+    if (!emitSolidMesh(mesh, writer, MeshProgress{progress, mesh.triangleCount()})) {
         return false;
     }
     writer.finish();
     return true;
 }
 
-bool writeThreeMf(const SolidMesh& mesh, StreamingFileWriter& out, const ExportProgress& progress,
-                  SafeSaveOutcome& failure) {
-    auto writer = std::make_unique<ThreeMfWriter>();
-    if (!emitSolidMesh(mesh, *writer,
-                       MeshProgress{progress, mesh.triangleCount(), kThreeMfBuildShare})) {
-        return false;
-    }
-    const auto packing = [&](double share) {
-        return !progress || progress(kThreeMfBuildShare + (1.0 - kThreeMfBuildShare) * share);
-    };
-    switch (writer->write(out, packing)) {
-        case ThreeMfWriter::Result::Written:
+bool packThreeMf(const SolidMesh& mesh, const SolidLook& look, StreamingFileWriter& out,
+                 const ExportProgress& progress, SafeSaveOutcome& failure) {
+    switch (writeThreeMf(mesh, look, out, progress)) {
+        case ThreeMfResult::Written:
             return true;
-        case ThreeMfWriter::Result::Cancelled:
+        case ThreeMfResult::Cancelled:
             return false;
-        case ThreeMfWriter::Result::Failed:
+        case ThreeMfResult::Failed:
             failure = SafeSaveOutcome::IoError;
             return true;
     }
@@ -143,6 +129,7 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
         return result;
     }
 
+    const std::string material_path = objMaterialPath(path);
     StreamingFileWriter out(ops);
     if (!out.begin(path)) {
         result.outcome = SafeSaveOutcome::CreateFailed;
@@ -152,13 +139,13 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     bool finished = false;
     switch (settings.format) {
         case MeshFormat::Stl:
-            finished = streamMesh<StlWriter>(*mesh, out, progress);
+            finished = streamMesh(*mesh, StlWriter(out), progress);
             break;
         case MeshFormat::Obj:
-            finished = streamMesh<ObjWriter>(*mesh, out, progress);
+            finished = streamMesh(*mesh, ObjWriter(out, material_path), progress);
             break;
         case MeshFormat::ThreeMf:
-            finished = writeThreeMf(*mesh, out, progress, failure);
+            finished = packThreeMf(*mesh, settings.look, out, progress, failure);
             break;
     }
     if (!finished) {
@@ -172,6 +159,9 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
         return result;
     }
     result.outcome = out.commit();
+    if (settings.format == MeshFormat::Obj && result.outcome == SafeSaveOutcome::Ok) {
+        result.outcome = writeObjMaterial(material_path, settings.look, ops);
+    }
     return result;
 }
 

@@ -19,6 +19,7 @@
 
 #include "objfile/file_ops.h"
 #include "objfile/safe_file_writer.h"
+#include "objfile/solid_look.h"
 #include "profile/profile_model.h"
 #include "view3d/solid_mesh.h"
 
@@ -42,6 +43,8 @@ struct SolidExportSettings {
     // The thickness of the walls the strokes that bound no region become, in file units
     // (millimetres for STL and 3MF); 0 makes no walls.
     double wall = 0.0;
+    // The name and colour 3MF and OBJ's material file give the solid.
+    SolidLook look{};
 };
 
 // The smallest sizes a printer is expected to reproduce, in millimetres.

@@ -8,6 +8,7 @@
 
 #include "mesh_file_checks.h"
 #include "mesh_test_profiles.h"
+#include "objfile/faulty_file_ops.h"
 #include "objfile/scratch_folder.h"
 #include "threemf_reading.h"
 
@@ -108,31 +109,40 @@ TEST_F(SolidExportTest, PrintFormatsStandUprightOnTheirAxis) {
     }
 }
 
-TEST_F(SolidExportTest, ThreeMfHoldsOneClosedObjectPerLoopWithTheTrianglesOfTheStl) {
+// One object for the whole solid, read back by the 3MF consortium's library, with the
+// STL's triangles; the same solid gives the same bytes every time.
+TEST_F(SolidExportTest, ThreeMfHoldsTheWholeSolidAsOneObjectWithTheTrianglesOfTheStl) {
     const std::string path = folder.file("solid.3mf");
     const auto profile = test::profileOf({test::kRing, kCone}, Axis::X);
     ASSERT_TRUE(exportSolid(*profile, {MeshFormat::ThreeMf, Axis::X, 24, {}}, path).written());
+    const std::vector<uint8_t> bytes = test::readBytes(path);
+    ASSERT_TRUE(exportSolid(*profile, {MeshFormat::ThreeMf, Axis::X, 24, {}}, path).written());
+    EXPECT_EQ(test::readBytes(path), bytes);
     const test::StlFile stl = exportStl({test::kRing, kCone}, Axis::X, 24);
 
     const test::ThreeMfModel model = test::readThreeMf(path);
     ASSERT_TRUE(model.read);
     EXPECT_EQ(model.unit, static_cast<DWORD>(NMR::MODELUNIT_MILLIMETER));
-    ASSERT_EQ(model.objects.size(), 2u);
-    EXPECT_EQ(model.build_items, 2u);
-    std::vector<test::FloatTriangle> triangles;
-    for (size_t i = 0; i < model.objects.size(); ++i) {
-        EXPECT_TRUE(model.manifold_and_oriented[i]) << i;
-        EXPECT_EQ(test::checkSolid(model.objects[i]).parts, 1u);
-        triangles.insert(triangles.end(), model.objects[i].begin(), model.objects[i].end());
-    }
-    // The library writes millimetres with six decimals.
-    ASSERT_EQ(triangles.size(), stl.triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        for (int c = 0; c < 3; ++c) {
-            for (int i = 0; i < 3; ++i) {
-                ASSERT_NEAR(triangles[t][c][i], stl.triangles[t][c][i], 2e-5) << t;
-            }
-        }
+    ASSERT_EQ(model.objects.size(), 1u);
+    EXPECT_EQ(model.build_items, 1u);
+    EXPECT_TRUE(model.manifold_and_oriented[0]);
+    EXPECT_EQ(test::checkSolid(model.objects[0]).parts, 2u);
+    EXPECT_EQ(model.objects[0], stl.triangles);
+}
+
+// The disk fills up while the file is written: the export fails as a save does, and
+// leaves no file behind.
+TEST_F(SolidExportTest, AFullDiskEndsTheExportInFailureWithNoFileLeft) {
+    const auto profile = test::profileOf({test::kRing, kCone}, Axis::Y);
+    for (const char* name : {"solid.stl", "solid.3mf", "solid.obj"}) {
+        SCOPED_TRACE(name);
+        test::FaultyFileOps full;
+        full.write_limit = 1000;
+        const ExportResult result = exportSolid(
+            *profile, {*meshFormatOfName(name), Axis::Y, 64, {}}, folder.file(name), {}, full);
+        EXPECT_FALSE(result.written());
+        EXPECT_EQ(result.outcome, SafeSaveOutcome::ShortWrite);
+        EXPECT_TRUE(folder.names().empty());
     }
 }
 
@@ -142,6 +152,11 @@ TEST_F(SolidExportTest, ObjSharesPositionsAndNormalsInOneConnectedMeshPerShell) 
     const auto profile = test::profileOf({test::kRing, kCone, kWall}, Axis::Y);
     ASSERT_TRUE(exportSolid(*profile, {MeshFormat::Obj, Axis::Y, steps, 2.0}, path).written());
     const test::ObjFile obj = test::readObj(path);
+    // The material file beside it holds the object colour of a new document.
+    const std::vector<uint8_t> material = test::readBytes(folder.file("solid.mtl"));
+    EXPECT_EQ(std::string(material.begin(), material.end()),
+              "# Torvelle solid of revolution: the object's colour\nnewmtl object\n"
+              "Kd 0 0.5019608 1\nd 1\n");
 
     ASSERT_EQ(obj.shells.size(), 3u);
     EXPECT_EQ(obj.shells[0].name, "shell1");
