@@ -147,7 +147,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.command == Command::Export) {
         const std::optional<MeshFormat> format = meshFormatOfName(options.output);
         if (!format) {
-            return usageError("the export file must end in .stl, .3mf or .obj");
+            return usageError("the export file must end in .stl, .3mf, .obj or .glb");
         }
         options.mesh_format = *format;
     }
@@ -162,15 +162,16 @@ const char* usageText() {
            "  convert IN OUT\n"
            "      Write IN (current or DOS format) as a current-format object file OUT.\n"
            "  export IN OUT [--segments N] [--scale MM_PER_UNIT] [--wall MM]\n"
-           "      Write the solid as binary STL (OUT ending .stl), 3MF (.3mf) or Wavefront\n"
-           "      OBJ (.obj), turned in N steps (3..999; default: the document's). The\n"
-           "      region the profile's loops enclose (even-odd: a loop in a loop is a hole)\n"
-           "      is turned into closed shells. --wall makes walls MM thick of the strokes\n"
-           "      that enclose nothing; without it STL and 3MF leave them out, OBJ keeps them\n"
-           "      as surfaces. STL and 3MF are in millimetres, 50 per profile unit by\n"
-           "      default, standing upright on z = 0 with the axis as +Z; OBJ keeps the\n"
-           "      view's coordinates, in profile units by default. What the export changed\n"
-           "      or left out is told on standard error.\n"
+           "      Write the solid as binary STL (OUT ending .stl), 3MF (.3mf), Wavefront\n"
+           "      OBJ (.obj) or binary glTF (.glb), turned in N steps (3..999; default: the\n"
+           "      document's). The region the profile's loops enclose (even-odd: a loop in\n"
+           "      a loop is a hole) is turned into closed shells. --wall makes walls MM\n"
+           "      thick of the strokes that enclose nothing; without it STL and 3MF leave\n"
+           "      them out, OBJ and glTF keep them as surfaces. STL and 3MF are in\n"
+           "      millimetres, 50 per profile unit by default, standing upright on z = 0\n"
+           "      with the axis as +Z; glTF the same in metres with the axis as +Y; OBJ\n"
+           "      keeps the view's coordinates, in profile units by default. What the\n"
+           "      export changed or left out is told on standard error.\n"
            "  render IN OUT.png [--size WxH] [--mode 0..3] [--frames N]\n"
            "      Draw the document as the editor's 3D view does and write the last frame as\n"
            "      PNG (default size 640x480; mode 0 wire frame, 1 solid, 2 flat, 3 smooth;\n"

@@ -35,7 +35,8 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextExportMenu] = "Export solid...";
     texts[kTextExportCaption] = "Export solid";
     texts[kTextExportFilter] =
-        "STL files (*.stl)|*.stl|3MF files (*.3mf)|*.3mf|OBJ files (*.obj)|*.obj";
+        "STL files (*.stl)|*.stl|3MF files (*.3mf)|*.3mf|OBJ files (*.obj)|*.obj|"
+        "glTF binary files (*.glb)|*.glb";
     texts[kTextExportScale] = "Scale (mm per unit):";
     texts[kTextExporting] = "Exporting %s";
     texts[kTextUnableToExport] = "Unable to export %s";

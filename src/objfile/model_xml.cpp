@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdio>
 
+#include "objfile/utf8_text.h"
+
 namespace tv {
 
 namespace {
@@ -18,26 +20,6 @@ void appendNumber(std::string& out, uint64_t v) {
     char chars[24];
     const auto end = std::to_chars(chars, chars + sizeof chars, v).ptr;
     out.append(chars, end);
-}
-
-// The length of the UTF-8 sequence that starts text[at], or 0 when it is not one.
-size_t utf8Length(const std::string& text, size_t at) {
-    const auto byte = [&](size_t i) { return static_cast<uint8_t>(text[i]); };
-    const uint8_t lead = byte(at);
-    const size_t length = lead < 0x80                   ? 1
-                          : lead >= 0xC2 && lead < 0xE0 ? 2
-                          : lead >= 0xE0 && lead < 0xF0 ? 3
-                          : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                        : 0;
-    if (length == 0 || at + length > text.size()) {
-        return 0;
-    }
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) {
-            return 0;
-        }
-    }
-    return length;
 }
 
 struct TriangleText {
@@ -58,28 +40,23 @@ struct TriangleText {
 
 std::string xmlText(const std::string& text) {
     std::string out;
-    for (size_t at = 0; at < text.size();) {
-        const size_t length = utf8Length(text, at);
-        const char c = text[at];
-        if (length == 0) {
-            out += '?';
-            ++at;
-            continue;
+    for (const char c : cleanUtf8(text)) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
-        if (length > 1) {
-            out.append(text, at, length);
-        } else if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else if (c == '"') {
-            out += "&quot;";
-        } else {
-            out += static_cast<uint8_t>(c) < 0x20 || c == 0x7F ? ' ' : c;
-        }
-        at += length;
     }
     return out;
 }

@@ -38,8 +38,7 @@ class ModelXml {
     uint64_t triangles_done_ = 0;
 };
 
-// `text` with the characters XML gives a meaning escaped, control characters as blanks and
-// bytes that are not UTF-8 as '?'.
+// `text` made clean UTF-8 (utf8_text.h), with the characters XML gives a meaning escaped.
 std::string xmlText(const std::string& text);
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "objfile/gltf_writer.h"
 #include "objfile/obj_material.h"
 #include "objfile/obj_writer.h"
 #include "objfile/stl_writer.h"
@@ -99,18 +100,23 @@ std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
     if (endsWithNoCase(file_name, ".obj")) {
         return MeshFormat::Obj;
     }
+    if (endsWithNoCase(file_name, ".glb")) {
+        return MeshFormat::Glb;
+    }
     return std::nullopt;
 }
 
 MeshPlacement placementFor(const SolidExportSettings& settings) {
-    const bool print = settings.format != MeshFormat::Obj;
-    return {settings.scale.value_or(print ? kPrintMillimetresPerUnit : 1.0), print};
+    const bool upright = settings.format != MeshFormat::Obj;
+    return {settings.scale.value_or(upright ? kPrintMillimetresPerUnit : 1.0), upright};
 }
 
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
                          const std::string& path, const ExportProgress& progress, FileOps& ops) {
     const MeshPlacement placement = placementFor(settings);
-    const bool print = placement.print_orientation;
+    // Files to print leave out what bounds no region; files for 3D programs keep it as
+    // open surfaces.
+    const bool print = settings.format == MeshFormat::Stl || settings.format == MeshFormat::ThreeMf;
     const double wall =
         std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale : 0.0;
     const ProfileRegion region = profileRegion(profile, settings.axis, wall);
@@ -146,6 +152,10 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
             break;
         case MeshFormat::ThreeMf:
             finished = packThreeMf(*mesh, settings.look, out, progress, failure);
+            break;
+        case MeshFormat::Glb:
+            failure = writeGlb(*mesh, settings.look, out) ? failure : SafeSaveOutcome::IoError;
+            finished = true;
             break;
     }
     if (!finished) {

@@ -25,12 +25,12 @@
 
 namespace tv {
 
-enum class MeshFormat { Stl, ThreeMf, Obj };
+enum class MeshFormat { Stl, ThreeMf, Obj, Glb };
 
 // Millimetres per profile unit of the printable formats unless told otherwise.
 inline constexpr double kPrintMillimetresPerUnit = 50.0;
 
-// The format a file name's extension (".stl", ".3mf", ".obj", in any case) asks for.
+// The format a file name's extension (".stl", ".3mf", ".obj", ".glb", in any case) asks for.
 std::optional<MeshFormat> meshFormatOfName(std::string_view file_name);
 
 struct SolidExportSettings {
