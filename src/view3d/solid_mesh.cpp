@@ -92,15 +92,15 @@ SolidMesh::SolidMesh(const std::vector<ProfileChain>& chains, Axis axis, int seg
 // upright turns the view so that the axis becomes z: about Y a quarter turn about x, about
 // X a cyclic exchange of the coordinates. Both are rotations, so triangles keep their
 // winding.
-Vec3 SolidMesh::place(const Vec3& view) const {
+Vec3 SolidMesh::place(double x, double y, double z) const {
     const double s = placement_.scale;
     if (!placement_.print_orientation) {
-        return {view.x * s + 0.0, view.y * s + 0.0, view.z * s + 0.0};
+        return {x * s + 0.0, y * s + 0.0, z * s + 0.0};
     }
     if (axis_ == Axis::Y) {
-        return {view.x * s + 0.0, -view.z * s + 0.0, (view.y - lift_) * s + 0.0};
+        return {x * s + 0.0, -z * s + 0.0, (y - lift_) * s + 0.0};
     }
-    return {view.y * s + 0.0, view.z * s + 0.0, (view.x - lift_) * s + 0.0};
+    return {y * s + 0.0, z * s + 0.0, (x - lift_) * s + 0.0};
 }
 
 Vec3 SolidMesh::turn(const Vec3& d) const {
@@ -116,9 +116,9 @@ Vec3 SolidMesh::turn(const Vec3& d) const {
 Vec3 SolidMesh::position(const MeshShell& shell, size_t p, int o) const {
     const TProfilePoint& q = shell.points[p];
     if (axis_ == Axis::Y) {
-        return place({q.x * cos_[o], q.y, q.x * sin_[o]});
+        return place(q.x * cos_[o], q.y, q.x * sin_[o]);
     }
-    return place({q.x, q.y * cos_[o], q.y * sin_[o]});
+    return place(q.x, q.y * cos_[o], q.y * sin_[o]);
 }
 
 Vec3 SolidMesh::normal(const MeshShell& shell, size_t s, int o) const {

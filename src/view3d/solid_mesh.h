@@ -78,7 +78,9 @@ class SolidMesh {
     }
 
   private:
-    Vec3 place(const Vec3& view) const;
+    // Takes the view's coordinates by value: a Vec3 just built and read back through memory
+    // stalls the store forwarding, which cost a fifth of the STL export.
+    Vec3 place(double x, double y, double z) const;
     Vec3 turn(const Vec3& view_direction) const;
 
     Axis axis_;
