@@ -70,7 +70,7 @@ void addWall(Paths& walls, const ProfileChain& chain, double wall, RegionGrid& g
         return TProfilePoint{dy * side, -dx * side};
     };
     const auto shifted = [&](const TProfilePoint& p, const TProfilePoint& by) {
-        return grid.toGrid({p.x + by.x, p.y + by.y});
+        return grid.toGrid({p.x + by.x, p.y + by.y}, false);
     };
     for (size_t s = 0; s + 1 < chain.points.size(); ++s) {
         const TProfilePoint& p0 = chain.points[s];
@@ -121,6 +121,35 @@ void addSplitAtRepeats(Paths& rings, const Path& path) {
     rings.push_back(std::move(open));
 }
 
+// Points the clipper made (crossings, the inner side of a wall) this close to their
+// neighbour are dropped: turned and written as single-precision millimetres they would meet
+// it and leave triangles of no area.
+constexpr double kShortestNewEdge = 1e-6;
+
+void addRing(ProfileRegion& region, const Path& path, const RegionGrid& grid) {
+    RegionRing ring;
+    ring.hole = !ClipperLib::Orientation(path);
+    const auto near = [](const TProfilePoint& a, const TProfilePoint& b) {
+        return std::abs(a.x - b.x) < kShortestNewEdge && std::abs(a.y - b.y) < kShortestNewEdge;
+    };
+    bool last_drawn = true;
+    for (const ClipperLib::IntPoint& q : path) {
+        const TProfilePoint p = grid.fromGrid(q);
+        const bool drawn = grid.isDrawn(q);
+        if (!drawn && !ring.points.empty() && near(ring.points.back(), p)) {
+            continue;
+        }
+        ring.points.push_back(p);
+        last_drawn = drawn;
+    }
+    if (ring.points.size() > 1 && !last_drawn && near(ring.points.back(), ring.points.front())) {
+        ring.points.pop_back();
+    }
+    if (ring.points.size() >= 3) {
+        region.rings.push_back(std::move(ring));
+    }
+}
+
 }  // namespace
 
 ProfileRegion profileRegion(const ProfileModel& profile, Axis axis, double wall) {
@@ -164,11 +193,7 @@ ProfileRegion profileRegion(const ProfileModel& profile, Axis axis, double wall)
     }
 
     for (const Path& path : rings) {
-        RegionRing& ring = region.rings.emplace_back();
-        ring.hole = !ClipperLib::Orientation(path);
-        for (const ClipperLib::IntPoint& q : path) {
-            ring.points.push_back(grid.fromGrid(q));
-        }
+        addRing(region, path, grid);
     }
     return region;
 }

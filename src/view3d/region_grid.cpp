@@ -13,9 +13,11 @@ RegionGrid::RegionGrid(double extent) {
     scale_ = std::ldexp(1.0, std::min(kBits - exponent, 1000));
 }
 
-ClipperLib::IntPoint RegionGrid::toGrid(const TProfilePoint& p) {
+ClipperLib::IntPoint RegionGrid::toGrid(const TProfilePoint& p, bool drawn) {
     const ClipperLib::IntPoint q(std::llround(p.x * scale_), std::llround(p.y * scale_));
-    exact_.try_emplace(q, TProfilePoint{p.x + 0.0, p.y + 0.0});
+    if (drawn) {
+        exact_.try_emplace(q, TProfilePoint{p.x + 0.0, p.y + 0.0});
+    }
     return q;
 }
 

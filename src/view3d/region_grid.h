@@ -23,8 +23,10 @@ class RegionGrid {
     // A bound beyond every grid point, for shapes that must reach past them all.
     ClipperLib::cInt beyond() const { return ClipperLib::cInt{1} << (kBits + 1); }
 
-    ClipperLib::IntPoint toGrid(const TProfilePoint& p);
+    // `drawn`: the point is one of the profile's, to be given back bit for bit.
+    ClipperLib::IntPoint toGrid(const TProfilePoint& p, bool drawn = true);
     TProfilePoint fromGrid(const ClipperLib::IntPoint& q) const;
+    bool isDrawn(const ClipperLib::IntPoint& q) const { return exact_.contains(q); }
 
     struct Hash {
         size_t operator()(const ClipperLib::IntPoint& q) const {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -79,6 +81,28 @@ TEST_F(SolidExportTest, StrokesThatBoundNothingAreLeftOutOfPrintsAndKeptInObjAsD
             EXPECT_EQ(facing < 0.0, link == kLinkLeft);
         }
     }
+}
+
+// A stroke that bends a little at each of its points: the inner side of its wall has
+// corners closer together than single-precision millimetres tell apart, which must not
+// leave facets of no area.
+TEST_F(SolidExportTest, AWallAlongAGentleCurveIsClosedWithoutFacetsOfNoArea) {
+    Stroke curve;
+    for (int i = 0; i < 3834; ++i) {
+        const double t = i / 3833.0;
+        curve.push_back({1.0 + 0.5 * std::sin(6.0 * std::numbers::pi * t), -0.9 + 1.8 * t});
+    }
+    const std::string path = folder.file("wall.stl");
+    SolidExportSettings settings{MeshFormat::Stl, Axis::Y, 12, {}};
+    settings.wall = 1.0;
+    const ExportResult result =
+        exportSolid(*test::profileOf({curve}, Axis::Y, kLinkFlipped), settings, path);
+    ASSERT_TRUE(result.written());
+    EXPECT_TRUE(result.warnings.empty());
+    const test::SolidCheck check = test::checkSolid(test::readStl(test::readBytes(path)).triangles);
+    EXPECT_EQ(check.parts, 1u);
+    EXPECT_EQ(check.open_edges + check.backwards_edges + check.degenerate_facets, 0u);
+    EXPECT_GT(check.volume, 0.0);
 }
 
 // About either axis the axis stands on z, its end with the lower profile coordinate at the

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,12 @@ double areaOf(const ProfileRegion& region) {
     return area;
 }
 
-bool hasVertex(const ProfileRegion& region, const TProfilePoint& p) {
+// Exactly, or within `tolerance` for points the region made.
+bool hasVertex(const ProfileRegion& region, const TProfilePoint& p, double tolerance = 0.0) {
     return std::any_of(region.rings.begin(), region.rings.end(), [&](const RegionRing& ring) {
-        return std::any_of(ring.points.begin(), ring.points.end(),
-                           [&](const TProfilePoint& q) { return q.x == p.x && q.y == p.y; });
+        return std::any_of(ring.points.begin(), ring.points.end(), [&](const TProfilePoint& q) {
+            return std::abs(q.x - p.x) <= tolerance && std::abs(q.y - p.y) <= tolerance;
+        });
     });
 }
 
@@ -150,8 +153,8 @@ TEST(ProfileRegion, WallsTurnOpenStrokesIntoBandsAwayFromTheirNormals) {
             EXPECT_TRUE(hasVertex(region, laidOut(p, axis)));
         }
         // Inside the vase the floor's top is 0.1 up, the wall's inside 0.1 in.
-        EXPECT_TRUE(hasVertex(region, laidOut({0.0, -0.4}, axis)));
-        EXPECT_TRUE(hasVertex(region, laidOut({0.4, 0.5}, axis)));
+        EXPECT_TRUE(hasVertex(region, laidOut({0.0, -0.4}, axis), 1e-14));
+        EXPECT_TRUE(hasVertex(region, laidOut({0.4, 0.5}, axis), 1e-14));
         EXPECT_TRUE(regionOf({vase}, axis).rings.empty());
     }
 }
