@@ -66,6 +66,10 @@ TEST(ToolExportReaders, AssimpOpensThe3mfAndTheGlb) {
         // Four rings of 24 steps, two triangles each per step and segment.
         EXPECT_NE(info.output.find("Faces:              384\n"), std::string::npos)
             << name << info.output;
+        // Named after the document: the 3MF's material, the glTF's node.
+        EXPECT_NE(info.output.find(name[7] == '3' ? "'id1_hollow'" : "hollow (mesh 0)"),
+                  std::string::npos)
+            << name << info.output;
     }
 }
 
