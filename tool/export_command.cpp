@@ -1,5 +1,9 @@
+#include <filesystem>
 #include <memory>
 
+#include "lang/format_text.h"
+#include "objfile/document_scene.h"
+#include "objfile/export_warning_text.h"
 #include "objfile/solid_export.h"
 #include "profile/profile_model.h"
 #include "tool/commands.h"
@@ -22,7 +26,18 @@ int runExport(const ToolOptions& options) {
     settings.axis = doc.axis_x ? Axis::X : Axis::Y;
     settings.segments = options.segments.value_or(doc.segments);
     settings.scale = options.scale;
+    settings.wall = options.wall;
+    settings.look.name = std::filesystem::path(options.input).stem().string();
+    settings.look.color = static_cast<uint32_t>(doc.colors[kColorObject]);
+    settings.look.opacity = deriveValues(doc).opacity;
     const ExportResult result = exportSolid(*profile, settings, options.output);
+    for (const ExportWarning& warning : result.warnings) {
+        reportLine(formatText(messageText(exportWarningText(warning.kind)), {warning.count}));
+    }
+    if (result.nothing_to_write) {
+        reportLine(messageText(kTextNothingToExport));
+        return kExitFailed;
+    }
     reportExportFailure({result.outcome, result.error}, options.output);
     return result.written() ? kExitOk : kExitFailed;
 }

@@ -33,14 +33,16 @@ std::optional<int> parseInt(std::string_view text, int min, int max) {
     return value;
 }
 
-std::optional<double> parsePositive(std::string_view text, double max) {
+// A number from 0 (or from just above it) up to `max`.
+std::optional<double> parseNumber(std::string_view text, double max, bool zero_allowed) {
     double value = 0.0;
     const char* end = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || !(value > 0.0 && value <= max)) {
+    const bool low_enough = zero_allowed ? value >= 0.0 : value > 0.0;
+    if (text.empty() || ec != std::errc() || ptr != end || !(low_enough && value <= max)) {
         return std::nullopt;
     }
-    return value;
+    return value + 0.0;
 }
 
 ParsedCommandLine usageError(std::string error) {
@@ -56,8 +58,13 @@ std::string applyOption(ToolOptions& options, std::string_view name, std::string
         return options.segments ? "" : "--segments takes a whole number from 3 to 999";
     }
     if (is_export && name == "--scale") {
-        options.scale = parsePositive(value, kMaxScale);
+        options.scale = parseNumber(value, kMaxScale, false);
         return options.scale ? "" : "--scale takes a number of millimetres above 0, up to 1000000";
+    }
+    if (is_export && name == "--wall") {
+        const std::optional<double> wall = parseNumber(value, kMaxWall, true);
+        options.wall = wall.value_or(0.0);
+        return wall ? "" : "--wall takes a number of millimetres from 0 to 10000";
     }
     if (is_render && name == "--size") {
         const size_t x = value.find_first_of("xX");
@@ -140,7 +147,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
     if (options.command == Command::Export) {
         const std::optional<MeshFormat> format = meshFormatOfName(options.output);
         if (!format) {
-            return usageError("the export file must end in .stl, .3mf or .obj");
+            return usageError("the export file must end in .stl, .3mf, .obj or .glb");
         }
         options.mesh_format = *format;
     }
@@ -154,13 +161,17 @@ const char* usageText() {
            "      Check FILE as the editor's Open does and print the document as JSON.\n"
            "  convert IN OUT\n"
            "      Write IN (current or DOS format) as a current-format object file OUT.\n"
-           "  export IN OUT [--segments N] [--scale MM_PER_UNIT]\n"
-           "      Write the solid as binary STL (OUT ending .stl), 3MF (.3mf) or Wavefront\n"
-           "      OBJ (.obj), turned in N steps (3..999; default: the document's). Each\n"
-           "      closed loop of the profile becomes a closed shell facing outward. STL and\n"
-           "      3MF are in millimetres, 50 per profile unit by default, standing on z = 0\n"
-           "      with the view's up direction as +Z; OBJ keeps the view's coordinates, in\n"
-           "      profile units by default.\n"
+           "  export IN OUT [--segments N] [--scale MM_PER_UNIT] [--wall MM]\n"
+           "      Write the solid as binary STL (OUT ending .stl), 3MF (.3mf), Wavefront\n"
+           "      OBJ (.obj) or binary glTF (.glb), turned in N steps (3..999; default: the\n"
+           "      document's). The region the profile's loops enclose (even-odd: a loop in\n"
+           "      a loop is a hole) is turned into closed shells. --wall makes walls MM\n"
+           "      thick of the strokes that enclose nothing; without it STL and 3MF leave\n"
+           "      them out, OBJ and glTF keep them as surfaces. STL and 3MF are in\n"
+           "      millimetres, 50 per profile unit by default, standing upright on z = 0\n"
+           "      with the axis as +Z; glTF the same in metres with the axis as +Y; OBJ\n"
+           "      keeps the view's coordinates, in profile units by default. What the\n"
+           "      export changed or left out is told on standard error.\n"
            "  render IN OUT.png [--size WxH] [--mode 0..3] [--frames N]\n"
            "      Draw the document as the editor's 3D view does and write the last frame as\n"
            "      PNG (default size 640x480; mode 0 wire frame, 1 solid, 2 flat, 3 smooth;\n"
@@ -169,8 +180,8 @@ const char* usageText() {
            "  --help\n"
            "      Print this text.\n"
            "\n"
-           "Exit status: 0 success, 1 a file was refused or could not be written, 2 usage "
-           "error.\n";
+           "Exit status: 0 success, 1 a file was refused or could not be written (or an\n"
+           "export had nothing to write), 2 usage error.\n";
 }
 
 }  // namespace tv::tool

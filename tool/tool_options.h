@@ -26,6 +26,7 @@ inline constexpr int kMaxFrames = 100000;
 inline constexpr int kDefaultImageWidth = 640;
 inline constexpr int kDefaultImageHeight = 480;
 inline constexpr double kMaxScale = 1e6;
+inline constexpr double kMaxWall = 1e4;
 
 struct ToolOptions {
     Command command = Command::Help;
@@ -34,6 +35,7 @@ struct ToolOptions {
     MeshFormat mesh_format = MeshFormat::Stl;  // export: by the output's extension
     std::optional<int> segments;               // export: the document's when absent
     std::optional<double> scale;               // export: the format's when absent
+    double wall = 0.0;                         // export: wall thickness, 0 for none
     int width = kDefaultImageWidth;            // render
     int height = kDefaultImageHeight;
     std::optional<int> display_mode;  // render: the document's when absent

@@ -35,7 +35,8 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextExportMenu] = "Export solid...";
     texts[kTextExportCaption] = "Export solid";
     texts[kTextExportFilter] =
-        "STL files (*.stl)|*.stl|3MF files (*.3mf)|*.3mf|OBJ files (*.obj)|*.obj";
+        "STL files (*.stl)|*.stl|3MF files (*.3mf)|*.3mf|OBJ files (*.obj)|*.obj|"
+        "glTF binary files (*.glb)|*.glb";
     texts[kTextExportScale] = "Scale (mm per unit):";
     texts[kTextExporting] = "Exporting %s";
     texts[kTextUnableToExport] = "Unable to export %s";
@@ -67,6 +68,15 @@ void assignDefaultTexts(TextTable& texts) {
         "Unable to write the recovery copy of the document. Editing goes on; save your work to "
         "keep it.";
     texts[kTextUnableToWrite] = "Unable to write %s";
+    texts[kTextStrokesLeftOut] =
+        "Strokes left out, as they enclose nothing (a wall thickness makes walls of them): %d";
+    texts[kTextCutAtAxis] = "The solid reached across the axis and was cut off there.";
+    texts[kTextCrossingResolved] = "A loop crosses itself: each of its lobes was filled once.";
+    texts[kTextThinParts] = "Parts thinner than 0.4 mm, which may not print: %d";
+    texts[kTextLowParts] = "Parts lower than 0.2 mm, which may not print: %d";
+    texts[kTextNothingToExport] =
+        "Nothing to export: the profile encloses nothing (a wall thickness makes walls of open "
+        "strokes). No file was written.";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

@@ -68,6 +68,12 @@ enum TextId : int {
     kTextRecoveryDamaged = 76,
     kTextRecoveryFailed = 77,
     kTextUnableToWrite = 78,
+    kTextStrokesLeftOut = 40,
+    kTextCutAtAxis = 41,
+    kTextCrossingResolved = 42,
+    kTextThinParts = 43,
+    kTextLowParts = 44,
+    kTextNothingToExport = 45,
     kTextUnderConstruction = 255,
 };
 

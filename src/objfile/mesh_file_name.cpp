@@ -8,6 +8,8 @@ MeshFormat meshFormatOfFilter(int filter_index) {
             return MeshFormat::ThreeMf;
         case 2:
             return MeshFormat::Obj;
+        case 3:
+            return MeshFormat::Glb;
         default:
             return MeshFormat::Stl;
     }
@@ -20,7 +22,8 @@ MeshFileChoice meshFileOfName(const std::string& name, int filter_index) {
     const MeshFormat format = meshFormatOfFilter(filter_index);
     const char* extension = format == MeshFormat::Stl       ? ".stl"
                             : format == MeshFormat::ThreeMf ? ".3mf"
-                                                            : ".obj";
+                            : format == MeshFormat::Obj     ? ".obj"
+                                                            : ".glb";
     return {name + extension, format};
 }
 

@@ -2,7 +2,10 @@
 
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 #include <string_view>
+
+#include "objfile/obj_material.h"
 
 namespace tv {
 
@@ -36,8 +39,12 @@ void writeTriple(StreamingFileWriter& out, std::string_view tag, const Vec3& v) 
 
 }  // namespace
 
-ObjWriter::ObjWriter(StreamingFileWriter& out) : out_(out) {
-    out_.append("# Torvelle solid of revolution\n");
+ObjWriter::ObjWriter(StreamingFileWriter& out, const std::string& material_path) : out_(out) {
+    out_.append("# Torvelle solid of revolution\nmtllib ");
+    out_.append(std::filesystem::path(material_path).filename().string());
+    out_.append("\nusemtl ");
+    out_.append(kObjMaterialName);
+    out_.append("\n");
 }
 
 void ObjWriter::beginShell(const MeshShell& shell) {

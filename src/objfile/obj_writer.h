@@ -1,4 +1,5 @@
-// Wavefront OBJ, written as the mesh arrives: per shell an "o" line, a "v" line for each
+// Wavefront OBJ, written as the mesh arrives: the material file's name and the material,
+// then per shell an "o" line, a "v" line for each
 // vertex, a "vn" line for each normal and an "f" line of vertex//normal pairs for each
 // triangle, so that triangles share their corners and an importer sees one connected mesh
 // per shell. Numbers are written in their shortest form that reads back as the same
@@ -6,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "objfile/streaming_file_writer.h"
 #include "view3d/solid_mesh.h"
@@ -17,7 +19,8 @@ class ObjWriter {
     static constexpr bool kWantsVertices = true;
     static constexpr bool kWantsNormals = true;
 
-    explicit ObjWriter(StreamingFileWriter& out);
+    // `material_path`: the material file the OBJ file names (obj_material.h).
+    ObjWriter(StreamingFileWriter& out, const std::string& material_path);
     void beginShell(const MeshShell& shell);
     void vertex(const Vec3& v);
     void normal(const Vec3& n);

@@ -1,12 +1,17 @@
 #include "objfile/solid_export.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
+#include "objfile/gltf_writer.h"
+#include "objfile/obj_material.h"
 #include "objfile/obj_writer.h"
 #include "objfile/stl_writer.h"
 #include "objfile/streaming_file_writer.h"
 #include "objfile/threemf_writer.h"
+#include "view3d/profile_region.h"
+#include "view3d/region_parts.h"
 
 namespace tv {
 
@@ -24,51 +29,63 @@ bool endsWithNoCase(std::string_view text, std::string_view suffix) {
     });
 }
 
-// Building the 3MF model is the first half of its export, packing it the second.
-constexpr double kThreeMfBuildShare = 0.5;
-
-// Asks `progress` after each strip, with the share of the mesh's triangles done, scaled
-// into [0, `up_to`].
+// Asks `progress` after each strip, with the share of the mesh's triangles done.
 struct MeshProgress {
     const ExportProgress& progress;
     uint64_t total;
-    double up_to;
     bool operator()(uint64_t done) const {
-        return !progress ||
-               progress(up_to * static_cast<double>(done) / static_cast<double>(total));
+        return !progress || progress(static_cast<double>(done) / static_cast<double>(total));
     }
 };
 
 template <class Writer>
-bool streamMesh(const SolidMesh& mesh, StreamingFileWriter& out, const ExportProgress& progress) {
-    Writer writer(out);
-    if (!emitSolidMesh(mesh, writer, MeshProgress{progress, mesh.triangleCount(), 1.0})) {
+bool streamMesh(const SolidMesh& mesh, Writer&& writer, const ExportProgress& progress) {
+    if (!emitSolidMesh(mesh, writer, MeshProgress{progress, mesh.triangleCount()})) {
         return false;
     }
     writer.finish();
     return true;
 }
 
-bool writeThreeMf(const SolidMesh& mesh, StreamingFileWriter& out, const ExportProgress& progress,
-                  SafeSaveOutcome& failure) {
-    auto writer = std::make_unique<ThreeMfWriter>();
-    if (!emitSolidMesh(mesh, *writer,
-                       MeshProgress{progress, mesh.triangleCount(), kThreeMfBuildShare})) {
-        return false;
-    }
-    const auto packing = [&](double share) {
-        return !progress || progress(kThreeMfBuildShare + (1.0 - kThreeMfBuildShare) * share);
-    };
-    switch (writer->write(out, packing)) {
-        case ThreeMfWriter::Result::Written:
+bool packThreeMf(const SolidMesh& mesh, const SolidLook& look, StreamingFileWriter& out,
+                 const ExportProgress& progress, SafeSaveOutcome& failure) {
+    switch (writeThreeMf(mesh, look, out, progress)) {
+        case ThreeMfResult::Written:
             return true;
-        case ThreeMfWriter::Result::Cancelled:
+        case ThreeMfResult::Cancelled:
             return false;
-        case ThreeMfWriter::Result::Failed:
+        case ThreeMfResult::Failed:
             failure = SafeSaveOutcome::IoError;
             return true;
     }
     return true;
+}
+
+std::vector<ExportWarning> warningsOf(const ProfileRegion& region, Axis axis, double scale,
+                                      bool print) {
+    std::vector<ExportWarning> warnings;
+    const int left_out = print && !region.walled ? static_cast<int>(region.open_strokes.size()) : 0;
+    if (left_out > 0) {
+        warnings.push_back({ExportWarningKind::StrokesLeftOut, left_out});
+    }
+    if (region.cut_at_axis) {
+        warnings.push_back({ExportWarningKind::CutAtAxis, 0});
+    }
+    if (region.crossing_resolved) {
+        warnings.push_back({ExportWarningKind::CrossingResolved, 0});
+    }
+    if (!print) {
+        return warnings;
+    }
+    const SmallParts small =
+        findSmallParts(region, axis, kThinnestPrintedPart / scale, kLowestPrintedPart / scale);
+    if (small.thin > 0) {
+        warnings.push_back({ExportWarningKind::ThinParts, small.thin});
+    }
+    if (small.low > 0) {
+        warnings.push_back({ExportWarningKind::LowParts, small.low});
+    }
+    return warnings;
 }
 
 }  // namespace
@@ -83,22 +100,42 @@ std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
     if (endsWithNoCase(file_name, ".obj")) {
         return MeshFormat::Obj;
     }
+    if (endsWithNoCase(file_name, ".glb")) {
+        return MeshFormat::Glb;
+    }
     return std::nullopt;
 }
 
 MeshPlacement placementFor(const SolidExportSettings& settings) {
-    const bool print = settings.format != MeshFormat::Obj;
-    return {settings.scale.value_or(print ? kPrintMillimetresPerUnit : 1.0), print};
+    const bool upright = settings.format != MeshFormat::Obj;
+    return {settings.scale.value_or(upright ? kPrintMillimetresPerUnit : 1.0), upright};
 }
 
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
                          const std::string& path, const ExportProgress& progress, FileOps& ops) {
-    const auto mesh = std::make_unique<SolidMesh>(profile, settings.axis, settings.segments,
-                                                  placementFor(settings));
+    const MeshPlacement placement = placementFor(settings);
+    // Files to print leave out what bounds no region; files for 3D programs keep it as
+    // open surfaces.
+    const bool print = settings.format == MeshFormat::Stl || settings.format == MeshFormat::ThreeMf;
+    const double wall =
+        std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale : 0.0;
+    const ProfileRegion region = profileRegion(profile, settings.axis, wall);
+    std::vector<ProfileChain> chains = regionShells(region);
     ExportResult result;
+    result.warnings = warningsOf(region, settings.axis, placement.scale, print);
+    if (!print && !region.walled) {
+        chains.insert(chains.end(), region.open_strokes.begin(), region.open_strokes.end());
+    }
+    const auto mesh =
+        std::make_unique<SolidMesh>(chains, settings.axis, settings.segments, placement);
     result.shells = static_cast<int>(mesh->shells().size());
     result.triangles = mesh->triangleCount();
+    if (result.shells == 0) {
+        result.nothing_to_write = true;
+        return result;
+    }
 
+    const std::string material_path = objMaterialPath(path);
     StreamingFileWriter out(ops);
     if (!out.begin(path)) {
         result.outcome = SafeSaveOutcome::CreateFailed;
@@ -109,13 +146,17 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     bool finished = false;
     switch (settings.format) {
         case MeshFormat::Stl:
-            finished = streamMesh<StlWriter>(*mesh, out, progress);
+            finished = streamMesh(*mesh, StlWriter(out), progress);
             break;
         case MeshFormat::Obj:
-            finished = streamMesh<ObjWriter>(*mesh, out, progress);
+            finished = streamMesh(*mesh, ObjWriter(out, material_path), progress);
             break;
         case MeshFormat::ThreeMf:
-            finished = writeThreeMf(*mesh, out, progress, failure);
+            finished = packThreeMf(*mesh, settings.look, out, progress, failure);
+            break;
+        case MeshFormat::Glb:
+            failure = writeGlb(*mesh, settings.look, out) ? failure : SafeSaveOutcome::IoError;
+            finished = true;
             break;
     }
     if (!finished) {
@@ -131,6 +172,11 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     const SafeSaveResult committed = out.commit();
     result.outcome = committed.outcome;
     result.error = committed.error;
+    if (settings.format == MeshFormat::Obj && result.outcome == SafeSaveOutcome::Ok) {
+        const SafeSaveResult material = writeObjMaterial(material_path, settings.look, ops);
+        result.outcome = material.outcome;
+        result.error = material.error;
+    }
     return result;
 }
 

@@ -1,44 +1,22 @@
-// 3MF through the 3MF consortium's library: one mesh object per shell, each placed once on
-// the build plate, in millimetres. The library holds the whole model; write() packs it into
-// the file through a streaming file writer.
+// 3MF: the package (a ZIP archive, written with libzip) of the content types, the
+// relationship to the model, and the model itself (model_xml.h), compressed as it is made.
+// Entries carry a fixed date, so the same mesh always gives the same bytes.
 #pragma once
 
-#include <cstdint>
 #include <functional>
-#include <memory>
 
+#include "objfile/model_xml.h"
 #include "objfile/streaming_file_writer.h"
 #include "view3d/solid_mesh.h"
 
 namespace tv {
 
-class ThreeMfWriter {
-  public:
-    static constexpr bool kWantsVertices = true;
-    static constexpr bool kWantsNormals = false;
+enum class ThreeMfResult { Written, Cancelled, Failed };
 
-    enum class Result { Written, Cancelled, Failed };
-
-    ThreeMfWriter();
-    ~ThreeMfWriter();
-    ThreeMfWriter(const ThreeMfWriter&) = delete;
-    ThreeMfWriter& operator=(const ThreeMfWriter&) = delete;
-
-    void beginShell(const MeshShell& shell);
-    void vertex(const Vec3& v);
-    void normal(const Vec3&) {}
-    void triangle(const MeshCorner& a, const MeshCorner& b, const MeshCorner& c);
-    void endShell();
-
-    // Packs the model into `out` (without committing it). `progress(share written, 0..1)`
-    // is asked now and then whether to go on.
-    Result write(StreamingFileWriter& out, const std::function<bool(double)>& progress);
-
-  private:
-    struct Library;
-    std::unique_ptr<Library> library_;
-};
-
-static_assert(SolidMeshSink<ThreeMfWriter>);
+// Writes the package into `out` (without committing it). `progress(share written, 0..1)`
+// is asked now and then whether to go on. A write failure of `out` itself is left to its
+// commit() to report.
+ThreeMfResult writeThreeMf(const SolidMesh& mesh, const SolidLook& look, StreamingFileWriter& out,
+                           const std::function<bool(double)>& progress);
 
 }  // namespace tv

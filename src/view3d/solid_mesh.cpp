@@ -62,7 +62,7 @@ MeshShell layOut(const ProfileChain& chain, Axis axis, int segments) {
 
 }  // namespace
 
-SolidMesh::SolidMesh(const ProfileModel& profile, Axis axis, int segments,
+SolidMesh::SolidMesh(const std::vector<ProfileChain>& chains, Axis axis, int segments,
                      const MeshPlacement& placement)
     : axis_(axis), segments_(std::clamp(segments, 3, kMaxSegments)), placement_(placement) {
     const double angle_step = kTwoPi / segments_;
@@ -70,57 +70,55 @@ SolidMesh::SolidMesh(const ProfileModel& profile, Axis axis, int segments,
         cos_.push_back(std::cos(o * angle_step));
         sin_.push_back(std::sin(o * angle_step));
     }
-    for (const ProfileChain& chain : chainProfile(profile, axis)) {
+    double lowest = std::numeric_limits<double>::infinity();
+    for (const ProfileChain& chain : chains) {
         MeshShell shell = layOut(chain, axis, segments_);
         if (shell.triangle_count == 0) {
             continue;
         }
         shell.index = static_cast<int>(shells_.size());
         triangle_count_ += shell.triangle_count;
+        for (const TProfilePoint& p : shell.points) {
+            lowest = std::min(lowest, axis_ == Axis::Y ? p.y : p.x);
+        }
         shells_.push_back(std::move(shell));
     }
-    if (!placement_.print_orientation) {
-        return;
+    if (placement_.print_orientation && std::isfinite(lowest)) {
+        lift_ = lowest;
     }
-    // The lowest view y, computed as the vertices compute it, so that it becomes exactly 0.
-    double lowest = std::numeric_limits<double>::infinity();
-    for (const MeshShell& shell : shells_) {
-        for (const TProfilePoint& p : shell.points) {
-            if (axis_ == Axis::Y) {
-                lowest = std::min(lowest, p.y);
-                continue;
-            }
-            for (const double c : cos_) {
-                lowest = std::min(lowest, p.y * c);
-            }
-        }
-    }
-    lift_ = std::isfinite(lowest) ? lowest : 0.0;
 }
 
-// Adding zero turns a negative zero into a positive one; nothing else changes.
-Vec3 SolidMesh::place(const Vec3& view) const {
+// Adding zero turns a negative zero into a positive one; nothing else changes. Standing
+// upright turns the view so that the axis becomes z: about Y a quarter turn about x, about
+// X a cyclic exchange of the coordinates. Both are rotations, so triangles keep their
+// winding.
+Vec3 SolidMesh::place(double x, double y, double z) const {
     const double s = placement_.scale;
-    if (placement_.print_orientation) {
-        return {view.x * s + 0.0, -view.z * s + 0.0, (view.y - lift_) * s + 0.0};
+    if (!placement_.print_orientation) {
+        return {x * s + 0.0, y * s + 0.0, z * s + 0.0};
     }
-    return {view.x * s + 0.0, view.y * s + 0.0, view.z * s + 0.0};
+    if (axis_ == Axis::Y) {
+        return {x * s + 0.0, -z * s + 0.0, (y - lift_) * s + 0.0};
+    }
+    return {y * s + 0.0, z * s + 0.0, (x - lift_) * s + 0.0};
 }
 
-// The print orientation turns the view a quarter turn about its x axis, y onto z.
 Vec3 SolidMesh::turn(const Vec3& d) const {
-    if (placement_.print_orientation) {
+    if (!placement_.print_orientation) {
+        return {d.x + 0.0, d.y + 0.0, d.z + 0.0};
+    }
+    if (axis_ == Axis::Y) {
         return {d.x + 0.0, -d.z + 0.0, d.y + 0.0};
     }
-    return {d.x + 0.0, d.y + 0.0, d.z + 0.0};
+    return {d.y + 0.0, d.z + 0.0, d.x + 0.0};
 }
 
 Vec3 SolidMesh::position(const MeshShell& shell, size_t p, int o) const {
     const TProfilePoint& q = shell.points[p];
     if (axis_ == Axis::Y) {
-        return place({q.x * cos_[o], q.y, q.x * sin_[o]});
+        return place(q.x * cos_[o], q.y, q.x * sin_[o]);
     }
-    return place({q.x, q.y * cos_[o], q.y * sin_[o]});
+    return place(q.x, q.y * cos_[o], q.y * sin_[o]);
 }
 
 Vec3 SolidMesh::normal(const MeshShell& shell, size_t s, int o) const {

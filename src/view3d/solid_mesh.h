@@ -1,11 +1,11 @@
-// The solid of revolution as a mesh file holds it: every chain of the profile (see
-// profile_chains.h) turned about the axis into one shell, whose coincident vertices are
-// one vertex. A point of the chain off the axis becomes a ring of `segments` vertices
-// (the seam reuses meridian 0, so the last quadrilateral closes exactly); a point on the
-// axis becomes a single vertex. Each quadrilateral between two rings becomes two triangles,
-// one where it meets the axis, none for a segment along the axis. Triangles are wound
-// counter-clockwise seen from the side of the normals: outward for a closed chain, the
-// side drawn for an open one.
+// The solid of revolution as a mesh file holds it: every chain it is given (the region's
+// boundaries of profile_region.h, and for some files the strokes that bound no region)
+// turned about the axis into one shell, whose coincident vertices are one vertex. A point of the
+// chain off the axis becomes a ring of `segments` vertices (the seam reuses meridian 0, so the last
+// quadrilateral closes exactly); a point on the axis becomes a single vertex. Each quadrilateral
+// between two rings becomes two triangles, one where it meets the axis, none for a segment along
+// the axis. Triangles are wound counter-clockwise seen from the side of the normals: outward for a
+// closed chain, the side drawn for an open one.
 //
 // Only the layout is stored (a few numbers per profile point); emitSolidMesh() computes
 // every vertex and triangle as it hands it on, so a file of any size can be streamed.
@@ -25,8 +25,9 @@ namespace tv {
 struct MeshPlacement {
     // File units per profile unit.
     double scale = 1.0;
-    // The view's up direction (its +Y) becomes +Z and the solid stands on z = 0; otherwise
-    // the view's own coordinates are kept.
+    // Stood upright for printing: the axis becomes +Z, its end with the lower profile
+    // coordinate at the bottom, the lowest point on z = 0, the axis through x = y = 0.
+    // Otherwise the view's own coordinates are kept.
     bool print_orientation = false;
 };
 
@@ -59,7 +60,8 @@ struct MeshCorner {
 class SolidMesh {
   public:
     // `segments` is limited to 3..kMaxSegments of the surface builder.
-    SolidMesh(const ProfileModel& profile, Axis axis, int segments, const MeshPlacement& placement);
+    SolidMesh(const std::vector<ProfileChain>& chains, Axis axis, int segments,
+              const MeshPlacement& placement);
 
     int segments() const { return segments_; }
     const std::vector<MeshShell>& shells() const { return shells_; }
@@ -76,13 +78,15 @@ class SolidMesh {
     }
 
   private:
-    Vec3 place(const Vec3& view) const;
+    // Takes the view's coordinates by value: a Vec3 just built and read back through memory
+    // stalls the store forwarding, which cost a fifth of the STL export.
+    Vec3 place(double x, double y, double z) const;
     Vec3 turn(const Vec3& view_direction) const;
 
     Axis axis_;
     int segments_;
     MeshPlacement placement_;
-    double lift_ = 0.0;  // the lowest view y of any vertex, for print orientation
+    double lift_ = 0.0;  // the lowest position along the axis, for print orientation
     std::vector<double> cos_;
     std::vector<double> sin_;
     std::vector<MeshShell> shells_;

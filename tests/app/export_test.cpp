@@ -84,7 +84,8 @@ TEST_F(ExportTest, WritesEachFormatByItsExtensionOrElseItsFilter) {
                                          [](Vec3 a, Vec3 b) { return a.x < b.x; });
     EXPECT_DOUBLE_EQ(widest->x, 2.0);  // the ring's outer radius, 1 unit, at 2 per unit
 
-    EXPECT_EQ(folder.names(), (std::vector<std::string>{"ring.3mf", "ring.STL", "ring.obj"}));
+    EXPECT_EQ(folder.names(),
+              (std::vector<std::string>{"ring.3mf", "ring.STL", "ring.mtl", "ring.obj"}));
     EXPECT_EQ(dialogs->progress_texts.size(), 3u);
     EXPECT_TRUE(dialogs->messages.empty());
     EXPECT_FALSE(form.IsModified());

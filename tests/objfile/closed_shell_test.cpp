@@ -20,7 +20,7 @@ TEST(ClosedShells, EveryLoopIsAClosedSolidFacingOutwardHoweverDrawn) {
         const ExportResult result =
             exportSolid(*profile, {MeshFormat::Stl, c.axis, c.steps, {}}, path);
         ASSERT_TRUE(result.written());
-        EXPECT_EQ(result.shells, static_cast<int>(c.figure.loops.size()));
+        EXPECT_EQ(result.shells, static_cast<int>(c.figure.boundaries()));
 
         const test::StlFile stl = test::readStl(test::readBytes(path));
         ASSERT_TRUE(stl.well_formed);
@@ -28,7 +28,7 @@ TEST(ClosedShells, EveryLoopIsAClosedSolidFacingOutwardHoweverDrawn) {
         EXPECT_EQ(stl.stored_count, stl.triangles.size());
         EXPECT_EQ(stl.triangles.size(), result.triangles);
         const test::SolidCheck check = test::checkSolid(stl.triangles);
-        EXPECT_EQ(check.parts, c.figure.loops.size());
+        EXPECT_EQ(check.parts, c.figure.boundaries());
         EXPECT_EQ(check.open_edges, 0u);
         EXPECT_EQ(check.backwards_edges, 0u);
         EXPECT_EQ(check.degenerate_facets, 0u);
@@ -46,6 +46,29 @@ TEST(ClosedShells, EveryLoopIsAClosedSolidFacingOutwardHoweverDrawn) {
             ASSERT_GT(dot(area, n), 0.0);
         }
     });
+}
+
+// The lobes touch along the circle the crossing turns into: every edge but that circle's is
+// shared by two facets, and no facet faces inward.
+TEST(ClosedShells, ALoopThatCrossesItselfFillsEachLobeOnceAndSaysSo) {
+    test::ScratchFolder folder;
+    const std::string path = folder.file("solid.stl");
+    for (const bool backwards : {false, true}) {
+        const std::vector<test::Stroke> strokes = {test::kBowTie};
+        const auto profile =
+            test::profileOf(backwards ? test::reversed(strokes) : strokes, Axis::Y);
+        const ExportResult result = exportSolid(*profile, {MeshFormat::Stl, Axis::Y, 24, {}}, path);
+        ASSERT_TRUE(result.written());
+        EXPECT_EQ(result.warnings,
+                  (std::vector<ExportWarning>{{ExportWarningKind::CrossingResolved, 0}}));
+        const test::SolidCheck check =
+            test::checkSolid(test::readStl(test::readBytes(path)).triangles);
+        EXPECT_EQ(check.open_edges, 24u);
+        EXPECT_EQ(check.backwards_edges, 0u);
+        const test::ClosedFigure lobes{"bow-tie", {}, test::kBowTieLobes};
+        const double volume = test::facetedVolume(lobes, 24, kPrintMillimetresPerUnit);
+        EXPECT_NEAR(check.volume, volume, 1e-6 * volume);
+    }
 }
 
 }  // namespace

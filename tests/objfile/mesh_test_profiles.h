@@ -36,17 +36,28 @@ inline std::unique_ptr<ProfileModel> profileOf(const std::vector<Stroke>& stroke
 // A square ring drawn as one polyline closed back onto its first point.
 inline const Stroke kRing = {{0.5, -0.5}, {1.0, -0.5}, {1.0, 0.5}, {0.5, 0.5}, {0.5, -0.5}};
 
-// A closed figure, and the loops it is made of (for their volume).
+// A loop drawn in one stroke that crosses itself at (0.5, 0), and its two lobes.
+inline const Stroke kBowTie = {{0.25, -0.5}, {0.75, 0.5}, {0.75, -0.5}, {0.25, 0.5}, {0.25, -0.5}};
+inline const std::vector<std::vector<RadialPoint>> kBowTieLobes = {
+    {{0.25, -0.5}, {0.5, 0.0}, {0.25, 0.5}}, {{0.75, 0.5}, {0.5, 0.0}, {0.75, -0.5}}};
+
+// A closed figure, and the boundaries of the region it draws (for its volume): the outer
+// ones and the holes.
 struct ClosedFigure {
     const char* name;
     std::vector<Stroke> strokes;
     std::vector<std::vector<RadialPoint>> loops;
+    std::vector<std::vector<RadialPoint>> holes = {};
+    size_t boundaries() const { return loops.size() + holes.size(); }
 };
 
 inline std::vector<ClosedFigure> closedFigures() {
     const RadialPoint a{0.25, -0.5}, b{1.0, -0.25}, c{0.75, 0.5}, d{0.25, 0.25};
     const Stroke drum = {{0.0, -0.5}, {1.0, -0.5}, {1.0, 0.5}, {0.0, 0.5}, {0.0, -0.5}};
     const Stroke cone = {{0.0, 0.6}, {0.6, 0.6}, {0.0, 0.9}, {0.0, 0.6}};
+    const Stroke cavity = {{0.6, -0.25}, {0.6, 0.25}, {0.9, 0.25}, {0.9, -0.25}, {0.6, -0.25}};
+    const Stroke left = {{0.25, -0.25}, {0.5, -0.25}, {0.5, 0.25}, {0.25, 0.25}, {0.25, -0.25}};
+    const Stroke right = {{0.5, -0.25}, {0.75, -0.25}, {0.75, 0.25}, {0.5, 0.25}, {0.5, -0.25}};
     const std::vector<RadialPoint> ring_loop(kRing.begin(), kRing.end() - 1);
     return {
         {"ring", {kRing}, {ring_loop}},
@@ -55,6 +66,17 @@ inline std::vector<ClosedFigure> closedFigures() {
         {"two loops, one a cone on the axis",
          {kRing, cone},
          {ring_loop, {cone.begin(), cone.end() - 1}}},
+        {"a loop inside a loop",
+         {kRing, cavity},
+         {ring_loop},
+         {{cavity.begin(), cavity.end() - 1}}},
+        {"a spur drawn from a corner of a loop", {kRing, {{1.0, 0.5}, {1.4, 0.8}}}, {ring_loop}},
+        {"a chain closed along the axis",
+         {{drum.begin(), drum.end() - 1}},
+         {{drum.begin(), drum.end() - 1}}},
+        {"two loops sharing a side",
+         {left, right},
+         {{{0.25, -0.25}, {0.75, -0.25}, {0.75, 0.25}, {0.25, 0.25}}}},
     };
 }
 
@@ -72,6 +94,9 @@ inline double facetedVolume(const ClosedFigure& figure, int steps, double scale)
     for (const auto& loop : figure.loops) {
         volume += facetedVolume(loop, steps, scale);
     }
+    for (const auto& hole : figure.holes) {
+        volume -= facetedVolume(hole, steps, scale);
+    }
     return volume;
 }
 
@@ -85,7 +110,7 @@ struct ClosedCase {
 };
 
 // Calls `check` for every closed figure drawn either way, with its normals on either side,
-// about either axis, in 3 and in 999 steps (64 cases), each traced by its description.
+// about either axis, in 3 and in 999 steps (128 cases), each traced by its description.
 template <class Check>
 void forEachClosedCase(Check check) {
     for (const ClosedFigure& figure : closedFigures()) {

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -54,72 +56,118 @@ class SolidExportTest : public ::testing::Test {
     }
 };
 
-TEST_F(SolidExportTest, OpenChainsKeepTheSideTheirNormalsWereDrawnOn) {
+TEST_F(SolidExportTest, StrokesThatBoundNothingAreLeftOutOfPrintsAndKeptInObjAsDrawn) {
+    const auto profile = test::profileOf({kWall}, Axis::Y);
+    for (const char* name : {"solid.stl", "solid.3mf"}) {
+        const ExportResult result =
+            exportSolid(*profile, {*meshFormatOfName(name), Axis::Y, 16, {}}, folder.file(name));
+        EXPECT_TRUE(result.nothing_to_write);
+        EXPECT_FALSE(result.written());
+        EXPECT_EQ(result.warnings,
+                  (std::vector<ExportWarning>{{ExportWarningKind::StrokesLeftOut, 1}}));
+        EXPECT_TRUE(folder.names().empty());
+    }
     for (const int8_t link : {kLinkLeft, kLinkFlipped}) {
-        const test::StlFile stl = exportStl({kWall}, Axis::Y, 16, {}, link);
-        const test::SolidCheck check = test::checkSolid(stl.triangles);
-        EXPECT_EQ(check.parts, 1u);
-        EXPECT_EQ(check.open_edges, 2u * 16);  // the rims
-        EXPECT_EQ(check.backwards_edges, 0u);
-        for (size_t t = 0; t < stl.triangles.size(); ++t) {
-            // Drawn upwards, the left side faces the axis.
-            const Vec3 radial = test::toVec3(stl.triangles[t][0]);
-            const double facing = dot(test::toVec3(stl.normals[t]), {radial.x, radial.y, 0.0});
+        const std::string path = folder.file("solid.obj");
+        const ExportResult result = exportSolid(*test::profileOf({kWall}, Axis::Y, link),
+                                                {MeshFormat::Obj, Axis::Y, 16, {}}, path);
+        ASSERT_TRUE(result.written());
+        EXPECT_TRUE(result.warnings.empty());
+        const test::ObjFile obj = test::readObj(path);
+        ASSERT_EQ(obj.shells.size(), 1u);
+        for (const auto& f : obj.shells[0].faces) {
+            // Drawn upwards, the left side faces the axis (the view's y).
+            const Vec3& corner = obj.vertices[f[0] - 1];
+            const double facing = dot(obj.normals[f[1] - 1], {corner.x, 0.0, corner.z});
             EXPECT_EQ(facing < 0.0, link == kLinkLeft);
         }
     }
 }
 
-TEST_F(SolidExportTest, PrintFormatsStandOnThePlateWithTheViewsUpAsZ) {
+// A stroke that bends a little at each of its points: the inner side of its wall has
+// corners closer together than single-precision millimetres tell apart, which must not
+// leave facets of no area.
+TEST_F(SolidExportTest, AWallAlongAGentleCurveIsClosedWithoutFacetsOfNoArea) {
+    Stroke curve;
+    for (int i = 0; i < 3834; ++i) {
+        const double t = i / 3833.0;
+        curve.push_back({1.0 + 0.5 * std::sin(6.0 * std::numbers::pi * t), -0.9 + 1.8 * t});
+    }
+    const std::string path = folder.file("wall.stl");
+    SolidExportSettings settings{MeshFormat::Stl, Axis::Y, 12, {}};
+    settings.wall = 1.0;
+    const ExportResult result =
+        exportSolid(*test::profileOf({curve}, Axis::Y, kLinkFlipped), settings, path);
+    ASSERT_TRUE(result.written());
+    EXPECT_TRUE(result.warnings.empty());
+    const test::SolidCheck check = test::checkSolid(test::readStl(test::readBytes(path)).triangles);
+    EXPECT_EQ(check.parts, 1u);
+    EXPECT_EQ(check.open_edges + check.backwards_edges + check.degenerate_facets, 0u);
+    EXPECT_GT(check.volume, 0.0);
+}
+
+// About either axis the axis stands on z, its end with the lower profile coordinate at the
+// bottom: the cone's tip (the end further along the axis) comes out on top.
+TEST_F(SolidExportTest, PrintFormatsStandUprightOnTheirAxis) {
     // Four steps put meridians on both horizontal directions.
-    struct Case {
-        Axis axis;
-        std::optional<double> scale;
-        Vec3 low;
-        Vec3 high;
-    };
-    // About Y the profile's y goes up; about X its radius does, and the lowest meridian
-    // points straight down.
-    const Case cases[] = {
-        {Axis::Y, {}, {-50, -50, 0}, {50, 50, 50}},
-        {Axis::Y, 10.0, {-10, -10, 0}, {10, 10, 10}},
-        {Axis::X, {}, {-25, -50, 0}, {25, 50, 100}},
-    };
-    for (const Case& c : cases) {
-        const Bounds b = boundsOf(exportStl({test::kRing}, c.axis, 4, c.scale).triangles);
-        for (const auto& [got, want] : {std::pair{b.low, c.low}, std::pair{b.high, c.high}}) {
-            EXPECT_NEAR(got.x, want.x, 1e-5);
-            EXPECT_NEAR(got.y, want.y, 1e-5);
-            EXPECT_EQ(got.z, want.z);
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        for (const std::optional<double> scale : {std::optional<double>{}, {10.0}}) {
+            const double mm = scale.value_or(kPrintMillimetresPerUnit);
+            const std::vector<test::FloatTriangle> triangles =
+                exportStl({kCone}, axis, 4, scale).triangles;
+            const Bounds b = boundsOf(triangles);
+            for (const auto& [got, want] : {std::pair{b.low, Vec3{-0.6, -0.6, 0.0}},
+                                            std::pair{b.high, Vec3{0.6, 0.6, 0.3}}}) {
+                EXPECT_NEAR(got.x, want.x * mm, 1e-5);
+                EXPECT_NEAR(got.y, want.y * mm, 1e-5);
+                EXPECT_FLOAT_EQ(got.z, want.z * mm);
+            }
+            EXPECT_EQ(b.low.z, 0.0);
+            const bool tip_on_top =
+                std::any_of(triangles.begin(), triangles.end(), [&](const auto& t) {
+                    return std::any_of(t.begin(), t.end(), [&](const test::FloatPoint& p) {
+                        return p[0] == 0.0f && p[1] == 0.0f && p[2] == static_cast<float>(0.3 * mm);
+                    });
+                });
+            EXPECT_TRUE(tip_on_top);
         }
     }
 }
 
-TEST_F(SolidExportTest, ThreeMfHoldsOneClosedObjectPerLoopWithTheTrianglesOfTheStl) {
+// One object for the whole solid, read back by the 3MF consortium's library, with the
+// STL's triangles; the same solid gives the same bytes every time.
+TEST_F(SolidExportTest, ThreeMfHoldsTheWholeSolidAsOneObjectWithTheTrianglesOfTheStl) {
     const std::string path = folder.file("solid.3mf");
     const auto profile = test::profileOf({test::kRing, kCone}, Axis::X);
     ASSERT_TRUE(exportSolid(*profile, {MeshFormat::ThreeMf, Axis::X, 24, {}}, path).written());
+    const std::vector<uint8_t> bytes = test::readBytes(path);
+    ASSERT_TRUE(exportSolid(*profile, {MeshFormat::ThreeMf, Axis::X, 24, {}}, path).written());
+    EXPECT_EQ(test::readBytes(path), bytes);
     const test::StlFile stl = exportStl({test::kRing, kCone}, Axis::X, 24);
 
     const test::ThreeMfModel model = test::readThreeMf(path);
     ASSERT_TRUE(model.read);
     EXPECT_EQ(model.unit, static_cast<DWORD>(NMR::MODELUNIT_MILLIMETER));
-    ASSERT_EQ(model.objects.size(), 2u);
-    EXPECT_EQ(model.build_items, 2u);
-    std::vector<test::FloatTriangle> triangles;
-    for (size_t i = 0; i < model.objects.size(); ++i) {
-        EXPECT_TRUE(model.manifold_and_oriented[i]) << i;
-        EXPECT_EQ(test::checkSolid(model.objects[i]).parts, 1u);
-        triangles.insert(triangles.end(), model.objects[i].begin(), model.objects[i].end());
-    }
-    // The library writes millimetres with six decimals.
-    ASSERT_EQ(triangles.size(), stl.triangles.size());
-    for (size_t t = 0; t < triangles.size(); ++t) {
-        for (int c = 0; c < 3; ++c) {
-            for (int i = 0; i < 3; ++i) {
-                ASSERT_NEAR(triangles[t][c][i], stl.triangles[t][c][i], 2e-5) << t;
-            }
-        }
+    ASSERT_EQ(model.objects.size(), 1u);
+    EXPECT_EQ(model.build_items, 1u);
+    EXPECT_TRUE(model.manifold_and_oriented[0]);
+    EXPECT_EQ(test::checkSolid(model.objects[0]).parts, 2u);
+    EXPECT_EQ(model.objects[0], stl.triangles);
+}
+
+// The disk fills up while the file is written: the export fails as a save does, and
+// leaves no file behind.
+TEST_F(SolidExportTest, AFullDiskEndsTheExportInFailureWithNoFileLeft) {
+    const auto profile = test::profileOf({test::kRing, kCone}, Axis::Y);
+    for (const char* name : {"solid.stl", "solid.3mf", "solid.obj"}) {
+        SCOPED_TRACE(name);
+        test::FaultyFileOps full;
+        full.write_limit = 1000;
+        const ExportResult result = exportSolid(
+            *profile, {*meshFormatOfName(name), Axis::Y, 64, {}}, folder.file(name), {}, full);
+        EXPECT_FALSE(result.written());
+        EXPECT_EQ(result.outcome, SafeSaveOutcome::ShortWrite);
+        EXPECT_TRUE(folder.names().empty());
     }
 }
 
@@ -129,6 +177,11 @@ TEST_F(SolidExportTest, ObjSharesPositionsAndNormalsInOneConnectedMeshPerShell) 
     const auto profile = test::profileOf({test::kRing, kCone, kWall}, Axis::Y);
     ASSERT_TRUE(exportSolid(*profile, {MeshFormat::Obj, Axis::Y, steps, 2.0}, path).written());
     const test::ObjFile obj = test::readObj(path);
+    // The material file beside it holds the object colour of a new document.
+    const std::vector<uint8_t> material = test::readBytes(folder.file("solid.mtl"));
+    EXPECT_EQ(std::string(material.begin(), material.end()),
+              "# Torvelle solid of revolution: the object's colour\nnewmtl object\n"
+              "Kd 0 0.5019608 1\nd 1\n");
 
     ASSERT_EQ(obj.shells.size(), 3u);
     EXPECT_EQ(obj.shells[0].name, "shell1");

@@ -88,15 +88,20 @@ TEST(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
         ASSERT_EQ(test::runTool({"export", in, out}).status, 0);
 
         const AdmeshReport report = runAdmesh(out);
-        EXPECT_EQ(report.parts, static_cast<int>(c.figure.loops.size()));
+        EXPECT_EQ(report.parts, static_cast<int>(c.figure.boundaries()));
         EXPECT_EQ(report.degenerate_facets, 0);
         EXPECT_EQ(report.edges_fixed, 0);
         EXPECT_EQ(report.facets_reversed, 0);
         EXPECT_EQ(report.backwards_edges, 0);
         EXPECT_EQ(report.disconnected_facets, 0);
         const double volume = test::facetedVolume(c.figure, c.steps, 50.0);
-        // ADMesh adds the volume up in single precision.
-        EXPECT_NEAR(report.volume, volume, 1e-4 * volume);
+        // ADMesh adds the volume up in single precision: its error grows with all it adds,
+        // a hole's volume as well as the solid's around it.
+        test::ClosedFigure all_filled = c.figure;
+        all_filled.loops.insert(all_filled.loops.end(), c.figure.holes.begin(),
+                                c.figure.holes.end());
+        all_filled.holes.clear();
+        EXPECT_NEAR(report.volume, volume, 1e-4 * test::facetedVolume(all_filled, c.steps, 50.0));
     });
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,51 @@ TEST(ToolExport, ObjKeepsTheViewsCoordinatesWithEveryDigit) {
         EXPECT_EQ(obj.vertices[3].y, 1.0 / 7 * scale);
         EXPECT_EQ(obj.shells.at(0).faces.size(), 6u);
     }
+}
+
+// A ring with a spur from its corner, an open vase wall drawn from the axis out and up with
+// its normals outward, and the same wall alone.
+TEST(ToolExport, SaysWhatItLeftOutAndWritesNothingWhenNothingIsLeft) {
+    ScratchFolder folder;
+    ObjectDocument doc;
+    doc.segments = 16;
+    test::setProfile(doc, {{0.5, -0.5, 0},
+                           {1.0, -0.5, 1},
+                           {1.0, 0.5, 1},
+                           {0.5, 0.5, 1},
+                           {0.5, -0.5, 1},
+                           {1.5, -0.9, 1}});
+    const std::string spur = test::writeDocument(folder.file("spur.tvl"), doc);
+    test::setProfile(doc, {{0.0, -0.5, 0}, {0.5, -0.5, -1}, {0.5, 0.5, -1}});
+    const std::string vase = test::writeDocument(folder.file("vase.tvl"), doc);
+    const std::string out = folder.file("solid.stl");
+
+    test::ToolRun run = test::runTool({"export", spur, out});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "Strokes left out, as they enclose nothing (a wall thickness makes walls of "
+              "them): 1\n");
+    EXPECT_EQ(test::checkSolid(test::readStl(test::readBytes(out)).triangles).open_edges, 0u);
+
+    std::remove(out.c_str());
+    run = test::runTool({"export", vase, out});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("\nNothing to export: "), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(out));
+
+    // A wall of 5 mm: the floor and the side, one closed shell of the wall's volume.
+    run = test::runTool({"export", vase, out, "--wall", "5"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const test::SolidCheck check = test::checkSolid(test::readStl(test::readBytes(out)).triangles);
+    EXPECT_EQ(check.parts, 1u);
+    EXPECT_EQ(check.open_edges + check.backwards_edges, 0u);
+    const test::ClosedFigure wall{
+        "vase wall",
+        {},
+        {{{0.0, -0.5}, {0.5, -0.5}, {0.5, 0.5}, {0.4, 0.5}, {0.4, -0.4}, {0.0, -0.4}}}};
+    const double volume = test::facetedVolume(wall, 16, 50.0);
+    EXPECT_NEAR(check.volume, volume, 1e-5 * volume);
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ bool writesInto(pid_t pid, const std::string& folder) {
 TEST(ToolInterruption, SignalDuringAnExportEndsTheToolAndLeavesNoFile) {
     ScratchFolder folder;
     ObjectDocument doc;
-    // The longest profile a file holds, in a zigzag: its STL at 999 steps takes seconds.
+    // The longest profile a file holds, in a zigzag with a wall: its STL at 999 steps takes
+    // seconds.
     for (int i = 0; i < kMaxSavablePoints; ++i) {
         doc.profile.links[i] = i == 0 ? 0 : 1;
         doc.profile.points[i] = {1.0 + 0.5 * std::sin(i * 0.7), -0.9 + 1.8 * i / kMaxSavablePoints};
@@ -67,7 +68,7 @@ TEST(ToolInterruption, SignalDuringAnExportEndsTheToolAndLeavesNoFile) {
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             ::execl(TORVELLE_TOOL_PATH, TORVELLE_TOOL_PATH, "export", in.c_str(), out.c_str(),
-                    "--segments", "999", static_cast<char*>(nullptr));
+                    "--segments", "999", "--wall", "1", static_cast<char*>(nullptr));
             ::_exit(127);
         }
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);

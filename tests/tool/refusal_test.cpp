@@ -110,10 +110,11 @@ TEST(ToolRefusal, UnwritableTargetsAreReportedAsTheEditorReportsThem) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "Unable to save " + no_folder + "\nNo such file or folder.\n");
 
-    // A folder in the target's place stays as it was.
+    // A folder in the target's place stays as it was. The profile's one segment becomes a
+    // wall, so that there is something to write.
     const std::string taken = folder.file("taken.stl");
     std::filesystem::create_directory(taken);
-    const test::ToolRun exported = test::runTool({"export", in, taken});
+    const test::ToolRun exported = test::runTool({"export", in, taken, "--wall", "1"});
     EXPECT_EQ(exported.status, 1);
     EXPECT_EQ(exported.err, "Unable to export " + taken + "\nIt is a folder.\n");
     EXPECT_TRUE(std::filesystem::is_directory(taken));

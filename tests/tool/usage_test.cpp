@@ -40,6 +40,8 @@ TEST(ToolUsage, MalformedCommandLinesExitWithTwo) {
         {"export", "a.tvl", "a.3mf", "--scale=-2"},
         {"export", "a.tvl", "a.stl", "--scale", "nan"},
         {"export", "a.tvl", "a.stl", "--scale", "5mm"},
+        {"export", "a.tvl", "a.stl", "--wall", "-1"},
+        {"export", "a.tvl", "a.stl", "--wall=2e4"},
         {"render", "a.tvl", "a.png", "--size", "640"},
         {"render", "a.tvl", "a.png", "--size", "2x100"},
         {"render", "a.tvl", "a.png", "--size", "100x-5"},
