@@ -39,6 +39,14 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextExportScale] = "Scale (mm per unit):";
     texts[kTextExporting] = "Exporting %s";
     texts[kTextUnableToExport] = "Unable to export %s";
+    texts[kTextFrontView] = "Front view";
+    texts[kTextBackView] = "Back view";
+    texts[kTextLeftView] = "Left view";
+    texts[kTextRightView] = "Right view";
+    texts[kTextTopView] = "Top view";
+    texts[kTextBottomView] = "Bottom view";
+    texts[kTextIsometricView] = "Isometric view";
+    texts[kTextResetView] = "Reset view";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

@@ -43,6 +43,14 @@ enum TextId : int {
     kTextExportScale = 28,
     kTextExporting = 29,
     kTextUnableToExport = 30,
+    kTextFrontView = 80,
+    kTextBackView = 81,
+    kTextLeftView = 82,
+    kTextRightView = 83,
+    kTextTopView = 84,
+    kTextBottomView = 85,
+    kTextIsometricView = 86,
+    kTextResetView = 87,
     kTextUnderConstruction = 255,
 };
 
