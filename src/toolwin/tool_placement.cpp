@@ -48,22 +48,51 @@ class ColumnFiller {
     int limit_;  // the screen's edge on this side
 };
 
+// The same with x and y swapped: a column filler turned into a row filler and back.
+PlaceRect transposed(const PlaceRect& r) {
+    return {r.y, r.x, r.height, r.width};
+}
+
+class RowFiller {
+  public:
+    RowFiller(const PlaceRect& screen, int edge, bool upward, int left, int limit)
+        : screen_(transposed(screen)), columns_(screen_, edge, upward, left, limit) {}
+
+    bool place(const PlaceSize& size, PlaceRect& out) {
+        PlaceRect turned;
+        if (!columns_.place({size.height, size.width}, turned)) {
+            return false;
+        }
+        out = transposed(turned);
+        return true;
+    }
+
+  private:
+    PlaceRect screen_;
+    ColumnFiller columns_;
+};
+
 }  // namespace
 
 std::vector<PlaceRect> placeToolWindows(const PlaceRect& screen, const PlaceRect& main,
                                         int client_top, const std::vector<PlaceSize>& sizes) {
     const int top = std::clamp(main.y, screen.y, std::max(screen.y, screen.bottom()));
+    const int left = std::clamp(main.x, screen.x, std::max(screen.x, screen.right()));
     ColumnFiller right(screen, main.right() + kToolWindowGap, false, top, screen.right());
-    ColumnFiller left(screen, main.x - kToolWindowGap, true, top, screen.x);
+    ColumnFiller left_of(screen, main.x - kToolWindowGap, true, top, screen.x);
+    RowFiller below(screen, main.bottom() + kToolWindowGap, false, left, screen.bottom());
+    RowFiller above(screen, main.y - kToolWindowGap, true, left, screen.y);
     const int inside_edge = std::min(main.right(), screen.right());
     ColumnFiller inside(screen, inside_edge, true, std::max(client_top, screen.y), screen.x);
     std::vector<PlaceRect> places(sizes.size());
     for (size_t i = 0; i < sizes.size(); ++i) {
-        if (!right.place(sizes[i], places[i]) && !left.place(sizes[i], places[i]) &&
-            !inside.place(sizes[i], places[i])) {
+        const PlaceSize& size = sizes[i];
+        PlaceRect& place = places[i];
+        if (!right.place(size, place) && !left_of.place(size, place) && !below.place(size, place) &&
+            !above.place(size, place) && !inside.place(size, place)) {
             // Nothing has room: the screen's top right corner keeps it on the screen at least.
-            places[i] = {std::max(screen.x, screen.right() - sizes[i].width), screen.y,
-                         sizes[i].width, sizes[i].height};
+            place = {std::max(screen.x, screen.right() - size.width), screen.y, size.width,
+                     size.height};
         }
     }
     return places;

@@ -25,10 +25,11 @@ struct PlaceSize {
 inline constexpr int kToolWindowGap = 4;
 
 // The places of windows of `sizes` (their frames, in the order of the tool-window table)
-// on `screen`, the available area: each stacked downwards from the main window's top in
-// columns right of the main window `main`, or else in columns left of it. A window neither
-// side has room for stands over the main window, below `client_top` (the bottom of its
-// control bar), in columns from its right edge inwards.
+// on `screen`, the available area. Each goes where it first has room: stacked downwards from
+// the main window's top in columns right of the main window `main`, or left of it; else in
+// rows below it, or above it, from its left edge on. A window with no room around the main
+// window stands over it, below `client_top` (the bottom of its control bar), in columns from
+// its right edge inwards.
 std::vector<PlaceRect> placeToolWindows(const PlaceRect& screen, const PlaceRect& main,
                                         int client_top, const std::vector<PlaceSize>& sizes);
 

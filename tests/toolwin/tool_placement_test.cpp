@@ -32,7 +32,7 @@ void expectApartOnScreen(const std::vector<PlaceRect>& places, const PlaceRect& 
     }
 }
 
-TEST(ToolPlacement, BesideTheMainWindowWhereTheScreenHasRoom) {
+TEST(ToolPlacement, AroundTheMainWindowWhereTheScreenHasRoom) {
     // Room on the right: one column there, from the main window's top down.
     const PlaceRect left_half{0, 100, 640, 422};
     const std::vector<PlaceRect> right = placeToolWindows(kScreen, left_half, 160, kSizes);
@@ -48,6 +48,13 @@ TEST(ToolPlacement, BesideTheMainWindowWhereTheScreenHasRoom) {
     expectApartOnScreen(left, right_low);
     EXPECT_EQ(left[0].right(), right_low.x - kToolWindowGap);
     EXPECT_LT(left.back().right(), left[0].x);
+    // Centred, as the editor starts: what the sides have no room for goes below.
+    const PlaceRect centred{320, 301, 640, 422};
+    const std::vector<PlaceRect> around = placeToolWindows(kScreen, centred, 360, kSizes);
+    expectApartOnScreen(around, centred);
+    EXPECT_EQ(around[2].y, centred.bottom() + kToolWindowGap);
+    EXPECT_EQ(around[3].y, around[2].y);
+    EXPECT_EQ(around[4].x, centred.right() + kToolWindowGap);
 }
 
 TEST(ToolPlacement, OverAMaximisedMainWindowBelowItsControlBar) {
