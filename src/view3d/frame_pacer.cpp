@@ -14,7 +14,7 @@ std::optional<double> FramePacer::nextFrameAt(bool turning) const {
     if (!invalid_ && !turning) {
         return std::nullopt;
     }
-    return last_frame_ ? *last_frame_ + interval_ : 0.0;
+    return last_slot_ ? *last_slot_ + interval_ : 0.0;
 }
 
 double FramePacer::beginFrame(double now, bool rotating) {
@@ -22,6 +22,8 @@ double FramePacer::beginFrame(double now, bool rotating) {
                               ? std::clamp(now - *last_frame_, 0.0, kLongestTurn)
                               : 0.0;
     last_frame_ = now;
+    const double due = last_slot_ ? *last_slot_ + interval_ : now;
+    last_slot_ = std::abs(now - due) < interval_ / 2.0 ? due : now;
     rotated_last_frame_ = rotating;
     invalid_ = false;
     return turned;

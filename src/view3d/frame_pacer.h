@@ -24,7 +24,8 @@ class FramePacer {
     void invalidate() { invalid_ = true; }
 
     // When the next frame is due, given whether the object turns; nothing while the view
-    // rests. Never earlier than one refresh after the last frame.
+    // rests. One refresh after the last frame's slot: a frame a little late (a timer, the
+    // event loop) keeps the cadence of the refresh rate instead of stretching it.
     std::optional<double> nextFrameAt(bool turning) const;
 
     // A frame begins at `now`; `rotating` says whether a rotation speed is not zero. Returns
@@ -40,6 +41,7 @@ class FramePacer {
     double interval_ = 1.0 / kDefaultRefreshRate;
     bool invalid_ = true;  // the first frame is due at once
     std::optional<double> last_frame_;
+    std::optional<double> last_slot_;  // the refresh the last frame was drawn for
     bool rotated_last_frame_ = false;
 };
 

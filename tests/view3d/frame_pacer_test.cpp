@@ -15,17 +15,17 @@ namespace {
 
 class ScriptedClock {
   public:
-    // Runs the view for `seconds`, each frame taking `frame_cost` seconds to draw; the
-    // number of frames drawn.
-    int run(double seconds, double frame_cost = 0.0) {
+    // Runs the view for `seconds`, each frame taking `frame_cost` seconds to draw and
+    // starting `lateness` seconds after it is due; the number of frames drawn.
+    int run(double seconds, double frame_cost = 0.0, double lateness = 0.0) {
         const double end = now + seconds;
         int frames = 0;
         for (;;) {
             const std::optional<double> due = pacer.nextFrameAt(turning(scene));
-            if (!due || std::max(*due, now) >= end) {
+            if (!due || std::max(*due + lateness, now) >= end) {
                 break;
             }
-            now = std::max(*due, now);
+            now = std::max(*due + lateness, now);
             advanceOrientation(scene, pacer.beginFrame(now, rotating(scene)));
             frame_times.push_back(now);
             now += frame_cost;
@@ -73,6 +73,10 @@ TEST(FramePacer, ATurningObjectIsDrawnAtTheRefreshRate) {
             EXPECT_NEAR(clock.frame_times[i] - clock.frame_times[i - 1], 1.0 / refresh, 1e-9);
         }
     }
+    // Frames that start a little late (the timer, the event loop) keep the cadence.
+    ScriptedClock late;
+    late.scene.rotate_speed_z = 0.5f;
+    EXPECT_NEAR(late.run(2.0, 0.004, 0.002), 120, 1);
     FramePacer unknown;
     unknown.setRefreshRate(0.0);
     EXPECT_DOUBLE_EQ(unknown.frameInterval(), 1.0 / 60.0);
