@@ -12,9 +12,6 @@ DefaultScene::DefaultScene(int points, int segments) {
     controls = ViewControls{Axis::Y,  kDisplaySmooth,
                             false,    false,
                             segments, static_cast<uint32_t>(document->colors[kColorObject])};
-    // A measured rate, as after the first seconds of running.
-    counters.fps_average = 60;
-    counters.skip_fps_update = false;
     fillWavyProfile(*profile, points);
 }
 

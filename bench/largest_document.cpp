@@ -2,13 +2,18 @@
 // points of the wavy profile, 999 steps, smooth shading), an OpenSCAD file that turns a
 // comparable profile (a band of 3834 points along the same wave) in 999 steps, so that both
 // make about 7.66 million triangles, and optionally that band as a closed loop of 3833
-// points in an object file, the largest closed profile a file holds.
+// points in an object file, the largest closed profile a file holds. With --turning it
+// writes instead the document the editor's processor time is measured with while it turns
+// (scripts/measure-view-cpu.sh): 2000 points, 64 steps, smooth shading, turning about Y at
+// a speed of 1.
 //
 //     torvelle_bench_document largest.tvl largest.scad [band.tvl]
+//     torvelle_bench_document --turning turning.tvl
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "bench_profile.h"
@@ -22,11 +27,17 @@ constexpr int kSegments = 999;
 // so that it keeps all its points.
 constexpr double kScadScale = 100.0;
 constexpr double kBandWidth = 0.02;
+constexpr int kTurningPoints = 2000;
+constexpr int kTurningSegments = 64;
+// The y speed's track position for a speed of 1 (its sign is reversed).
+constexpr int32_t kTurningSpeedPosition = -4;
 
-bool writeObjectFile(const char* path, const tv::ProfileModel& profile) {
+bool writeObjectFile(const char* path, const tv::ProfileModel& profile, int segments = kSegments,
+                     int32_t speed_position = 0) {
     auto document = std::make_unique<tv::ObjectDocument>();
     document->display_mode = 3;
-    document->segments = kSegments;
+    document->segments = static_cast<uint16_t>(segments);
+    document->rotate_positions[1] = speed_position;
     document->profile.count = static_cast<uint16_t>(profile.pointCount());
     for (int i = 0; i < profile.pointCount(); ++i) {
         document->profile.points[i] = profile.points[i];
@@ -46,6 +57,12 @@ bool writeWavyFile(const char* path) {
     auto profile = std::make_unique<tv::ProfileModel>();
     tv::bench::fillWavyProfile(*profile, tv::bench::kLargestDocumentPoints);
     return writeObjectFile(path, *profile);
+}
+
+bool writeTurningFile(const char* path) {
+    auto profile = std::make_unique<tv::ProfileModel>();
+    tv::bench::fillWavyProfile(*profile, kTurningPoints);
+    return writeObjectFile(path, *profile, kTurningSegments, kTurningSpeedPosition);
 }
 
 // The band as one closed stroke: along the wave, back along its copy, and to the start.
@@ -90,8 +107,12 @@ bool writeScadFile(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == "--turning") {
+        return writeTurningFile(argv[2]) ? 0 : 1;
+    }
     if (argc != 3 && argc != 4) {
-        std::fprintf(stderr, "usage: %s OUT.tvl OUT.scad [BAND.tvl]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.tvl OUT.scad [BAND.tvl]\n       %s --turning OUT.tvl\n",
+                     argv[0], argv[0]);
         return 2;
     }
     if (!writeWavyFile(argv[1]) || !writeScadFile(argv[2]) ||

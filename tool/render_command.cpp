@@ -15,6 +15,7 @@
 #include "view3d/frame_counters.h"
 #include "view3d/offscreen_gl.h"
 #include "view3d/opengl_layer.h"
+#include "view3d/orientation.h"
 #include "view3d/render_pass.h"
 #include "view3d/view_setup.h"
 
@@ -89,7 +90,6 @@ int runRender(const ToolOptions& options, char* program) {
     profile->replace(doc.profile.count, doc.profile.links.data(), doc.profile.points.data(),
                      !doc.continuous);
     FrameCounters counters;
-    counters.fps_average = kNominalFrameRate;
     const RenderInputs inputs{*scene, *profile, counters, viewControls(doc, options)};
 
     OpenGlLayer gl;
@@ -101,6 +101,7 @@ int runRender(const ToolOptions& options, char* program) {
     const int frames = options.frames.value_or(1);
     std::chrono::steady_clock::duration drawing{};
     for (int i = 0; i < frames; ++i) {
+        advanceOrientation(*scene, 1.0 / kNominalFrameRate);
         const auto start = std::chrono::steady_clock::now();
         renderFrame(gl, inputs, frameWorkspace(), *retained);
         target.finish();

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
             break;
     }
 
-    // Every window swaps without waiting for the screen, so the view redraws at full speed.
+    // Every window swaps without waiting for the screen: the view paces its own frames.
     QSurfaceFormat::setDefaultFormat(tv::viewSurfaceFormat());
     // The toolkit sees the program name only, so none of its own options can act (a file
     // named after one, given after "--", stays a file).

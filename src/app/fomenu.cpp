@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 
@@ -31,6 +32,7 @@
 #include "toolwin/mozg.h"
 #include "toolwin/nevjegy.h"
 #include "toolwin/speed_button.h"
+#include "toolwin/tool_placement.h"
 #include "toolwin/zoom.h"
 #include "view3d/scene_controls.h"
 #include "view3d/view3d_widget.h"
@@ -104,6 +106,7 @@ void Tform_fomenu::FormCreate() {
     buildStatusBar();
     buildViewMenu();
     buildSegmentMenu();
+    buildViewCommands();
 
     lang_dir = QDir::currentPath();
     if (!lang_dir.endsWith(QLatin1Char('/'))) {
@@ -232,9 +235,10 @@ void Tform_fomenu::buildClientArea() {
     QPalette black = panel_view->palette();
     black.setColor(QPalette::Window, Qt::black);
     panel_view->setPalette(black);
-    gl_view =
-        new View3DWidget(session_.sceneForRendering(), session_.profile(), frames, panel_view);
+    gl_view = new View3DWidget(session_.scene(), session_.profile(), frames, panel_view);
     gl_view->setObjectName(QStringLiteral("gl_view"));
+    // The object turns in the session, before each frame.
+    gl_view->setFrameAdvance([this](double seconds) { session_.advanceOrientation(seconds); });
     gl_view->setControlsSource([this] {
         const ObjectDocument& settings = session_.settings();
         return ViewControls{
@@ -341,6 +345,32 @@ void Tform_fomenu::fitDockedWindows() {
         if (overhang > 0) {
             move(std::max(area.left(), x() - overhang), y());
         }
+    }
+}
+
+void Tform_fomenu::placeToolWindows() {
+    const QScreen* shown_on = screen();
+    if (shown_on == nullptr) {
+        return;
+    }
+    const auto placeRect = [](const QRect& r) {
+        return PlaceRect{r.x(), r.y(), r.width(), r.height()};
+    };
+    std::vector<PlaceSize> sizes;
+    for (const ToolWindowEntry& entry : tool_windows_) {
+        // A window never shown has no frame yet: the window manager's title bar is allowed
+        // for.
+        const QRect frame = entry.window->frameGeometry();
+        const int title = frame.height() > entry.window->height()
+                              ? 0
+                              : style()->pixelMetric(QStyle::PM_TitleBarHeight);
+        sizes.push_back({frame.width(), frame.height() + title});
+    }
+    const int client_top = mapToGlobal(centralWidget()->geometry().topLeft()).y();
+    const std::vector<PlaceRect> places = tv::placeToolWindows(
+        placeRect(shown_on->availableGeometry()), placeRect(frameGeometry()), client_top, sizes);
+    for (size_t i = 0; i < tool_windows_.size(); ++i) {
+        tool_windows_[i].window->placeOnceAt(QPoint(places[i].x, places[i].y));
     }
 }
 

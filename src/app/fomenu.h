@@ -23,6 +23,7 @@
 #include "util/dialogs.h"
 #include "view3d/frame_counters.h"
 #include "view3d/scene_state.h"
+#include "view3d/view3d_widget.h"
 
 class QAction;
 class QComboBox;
@@ -48,10 +49,12 @@ class Tform_forg;
 class Tform_mozg;
 class Tform_nevjegy;
 class Tform_zoom;
-class View3DWidget;
 struct ObjectDocument;
 
-class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, public ToolHost {
+class Tform_fomenu final : public QMainWindow,
+                           public ProfileSurfaceOwner,
+                           public ToolHost,
+                           public View3DMouseHandler {
     Q_OBJECT
   public:
     explicit Tform_fomenu(QWidget* parent = nullptr);
@@ -106,6 +109,8 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     // While tool windows are docked, the window is at least as wide as the widest dock
     // area needs, and grows when it is narrower.
     void fitDockedWindows();
+    // Gives the tool windows not shown yet their places beside the window as it stands.
+    void placeToolWindows();
 
     // Profile canvas and editing.
     void gc2dPaint();
@@ -149,6 +154,13 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     // Export of the solid on screen (the 3D view's context menu, Ctrl+E).
     void mi_exportClick();
 
+    // The solid handled with the mouse in the 3D view.
+    void gl_viewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,
+                          QPoint at) override;
+    void gl_viewMouseMove(QPoint at) override;
+    void gl_viewMouseUp(Qt::MouseButton button) override;
+    void gl_viewWheel(int angle_delta) override;
+
     // The document as a file holds it; a count being typed in `szog` is taken first.
     ObjectDocument documentFromWindows() const;
 
@@ -186,6 +198,10 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     void editMouseDown(Qt::MouseButton button, int x, int y);
     // The position in profile units and in millimetres at the export scale, in panel 0.
     void showCoordinates(TProfilePoint point);
+    // The standard views in the view's context menu and on its keys, and its mouse.
+    void buildViewCommands();
+    // A burst of the wheel is one undo step; a command that follows ends it.
+    void endWheelBurst();
     void connectHandlers();
     void installFileShortcuts();
     // Shows what the session changed in the main window's own controls.
@@ -247,8 +263,17 @@ class Tform_fomenu final : public QMainWindow, public ProfileSurfaceOwner, publi
     QAction* mi_flipstroke = nullptr;
     QAction* mi_outward = nullptr;
     int menu_segment_ = -1;  // the segment popup_edit was opened on
+    std::array<QAction*, 8> mi_views{};  // the standard views and Reset view
     std::array<QLabel*, 4> status_panels{};
     QTimer* Timer = nullptr;
+
+    // A drag in the 3D view turns the object (orbit) or moves it (pan).
+    enum class ViewDrag { None, Orbit, Pan };
+    ViewDrag view_drag_ = ViewDrag::None;
+    Qt::MouseButton drag_button_ = Qt::NoButton;
+    QPoint drag_from_;                    // orbit: the last position; pan: where it began
+    std::array<int32_t, 2> pan_start_{};  // the move positions of x and y when it began
+    QTimer* wheel_burst_ = nullptr;       // runs while the wheel turns
 
     // The scene tool windows, each with its toggle button on the 3D band.
     struct ToolWindowEntry {

@@ -93,6 +93,9 @@ void Tform_fomenu::g_tengelyClick(QToolButton* sender) {
 void Tform_fomenu::toggleToolWindow(QToolButton* button) {
     for (const ToolWindowEntry& entry : tool_windows_) {
         if (entry.toggle == button) {
+            if (button->isChecked()) {
+                placeToolWindows();
+            }
             entry.window->setVisible(button->isChecked());
         }
     }

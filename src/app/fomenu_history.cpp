@@ -35,10 +35,12 @@ void Tform_fomenu::connectTrackBarGestures() {
 }
 
 void Tform_fomenu::undoEdit() {
+    endWheelBurst();
     session_.undo();
 }
 
 void Tform_fomenu::redoEdit() {
+    endWheelBurst();
     session_.redo();
 }
 

@@ -9,6 +9,7 @@
 #include "app/segments_box.h"
 #include "toolwin/color_button.h"
 #include "view3d/frame_rate.h"
+#include "view3d/view3d_widget.h"
 
 namespace tv {
 
@@ -24,9 +25,13 @@ void showInPanel(QLabel* panel, int layout_width, const QString& shown) {
 }  // namespace
 
 void Tform_fomenu::TimerTimer() {
+    // A still view draws no frame: the panel says so instead of the rate it last had.
+    const bool drew = !frames.no_frame_since_tick;
     if (frameRateTick(frames)) {
         showInPanel(status_panels[1], 50,
                     QStringLiteral("%1 %2").arg(qRound(frames.fps_average)).arg(uiText(kTextFps)));
+    } else if (!drew) {
+        showInPanel(status_panels[1], 50, QStringLiteral("0 %1").arg(uiText(kTextFps)));
     }
     showInPanel(
         status_panels[3], 50,
@@ -43,6 +48,7 @@ void Tform_fomenu::updateCaption() {
 }
 
 void Tform_fomenu::showSession(unsigned changes) {
+    gl_view->requestFrame();
     if ((changes & kChangedSettings) != 0) {
         showSettings();
     }

@@ -77,6 +77,14 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextNothingToExport] =
         "Nothing to export: the profile encloses nothing (a wall thickness makes walls of open "
         "strokes). No file was written.";
+    texts[kTextFrontView] = "Front view";
+    texts[kTextBackView] = "Back view";
+    texts[kTextLeftView] = "Left view";
+    texts[kTextRightView] = "Right view";
+    texts[kTextTopView] = "Top view";
+    texts[kTextBottomView] = "Bottom view";
+    texts[kTextIsometricView] = "Isometric view";
+    texts[kTextResetView] = "Reset view";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

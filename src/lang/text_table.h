@@ -74,6 +74,14 @@ enum TextId : int {
     kTextThinParts = 43,
     kTextLowParts = 44,
     kTextNothingToExport = 45,
+    kTextFrontView = 80,
+    kTextBackView = 81,
+    kTextLeftView = 82,
+    kTextRightView = 83,
+    kTextTopView = 84,
+    kTextBottomView = 85,
+    kTextIsometricView = 86,
+    kTextResetView = 87,
     kTextUnderConstruction = 255,
 };
 

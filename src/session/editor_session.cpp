@@ -5,6 +5,7 @@
 #include "objfile/document_scene.h"
 #include "objfile/edit_snapshot.h"
 #include "view3d/scene_controls.h"
+#include "view3d/view_navigation.h"
 
 namespace tv {
 
@@ -623,6 +624,42 @@ void EditorSession::travel(bool back) {
     recorded_ = std::make_shared<const ObjectDocument>(document());
     modified_ = !history_.clean();
     notify(kChangedEverything);
+}
+
+// ---- The view ----
+
+void EditorSession::advanceOrientation(double seconds) {
+    tv::advanceOrientation(scene_, seconds);
+}
+
+void EditorSession::orbit(double right, double down, int view_height) {
+    scene_.rotation_matrix = orbitOrientation(scene_.rotation_matrix, right, down, view_height);
+    edited(kChangedOrientation);
+}
+
+void EditorSession::showStandardView(StandardView view) {
+    scene_.rotation_matrix = standardViewOrientation(view);
+    edited(kChangedOrientation);
+}
+
+void EditorSession::resetView() {
+    const Batch batch(*this);
+    showStandardView(StandardView::Front);
+    resetMove();
+    resetZoom();
+}
+
+void EditorSession::zoomByWheel(int angle_delta) {
+    setZoomPosition(zoomPositionAfterWheel(settings_.zoom_position, angle_delta));
+}
+
+void EditorSession::pan(const std::array<int32_t, 2>& start, double right, double down,
+                        int view_height) {
+    const std::array<int32_t, 2> positions =
+        panPositions(start, right, down, scene_.position_z, view_height);
+    const Batch batch(*this);
+    setMovePosition(0, positions[0]);
+    setMovePosition(1, positions[1]);
 }
 
 }  // namespace tv

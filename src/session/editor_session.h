@@ -16,6 +16,7 @@
 #include "objfile/object_document.h"
 #include "profile/profile_model.h"
 #include "session/document_history.h"
+#include "view3d/orientation.h"
 #include "view3d/scene_state.h"
 
 namespace tv {
@@ -50,7 +51,7 @@ class EditorSession {
     const ObjectDocument& settings() const { return settings_; }
     const ProfileModel& profile() const { return profile_; }
     const TSceneState& scene() const { return scene_; }
-    // The render pass turns the object and takes the one-off turns as it draws.
+    // Tests set one-off turns and orientations through it.
     TSceneState& sceneForRendering() { return scene_; }
 
     Axis axis() const { return settings_.axis_x ? Axis::X : Axis::Y; }
@@ -179,6 +180,23 @@ class EditorSession {
     bool gestureGoingOn() const;
     void undo();
     void redo();
+
+    // ---- The view: the orientation, and the solid handled with the mouse ----
+    // The orientation is saved with the document but stays outside the undo history.
+    // Turns the object by `seconds` of its rotation speeds and takes the waiting one-off
+    // turns: the advance before a frame, which marks nothing and tells no observer.
+    void advanceOrientation(double seconds);
+    // A drag of (right, down) pixels across a view `view_height` pixels high turns the
+    // object the way the mouse moves.
+    void orbit(double right, double down, int view_height);
+    void showStandardView(StandardView view);
+    // The orientation, the move and the zoom back to their reset values, as one step.
+    void resetView();
+    // The wheel turned by `angle_delta` over the view: the zoom track bar follows.
+    void zoomByWheel(int angle_delta);
+    // A drag of (right, down) pixels since the move positions of x and y were `start`:
+    // the object follows the mouse.
+    void pan(const std::array<int32_t, 2>& start, double right, double down, int view_height);
 
   private:
     // Makes the operations run while it exists one step with one notification.

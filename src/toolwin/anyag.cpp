@@ -55,7 +55,7 @@ Tform_anyag::Tform_anyag(ToolHost& host, QMainWindow* parent)
                   {l_mshininess, "l_mshininess"},
                   {tb_mshininess, "tb_mshininess"},
                   {g_alap, "g_alap"}});
-    FormCreate(3);
+    FormCreate();
 }
 
 void Tform_anyag::tb_atlChange() {

@@ -80,7 +80,7 @@ Tform_feny::Tform_feny(ToolHost& host, QMainWindow* parent)
                   {tb_py, "tb_py"},
                   {tb_pz, "tb_pz"},
                   {g_alap, "g_alap"}});
-    FormCreate(2);
+    FormCreate();
 }
 
 void Tform_feny::buildFirstRow(QWidget* client) {

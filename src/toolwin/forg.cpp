@@ -61,7 +61,7 @@ Tform_forg::Tform_forg(ToolHost& host, QMainWindow* parent)
                   {tb_y, "tb_y"},
                   {tb_z, "tb_z"},
                   {g_alap, "g_alap"}});
-    FormCreate(4);
+    FormCreate();
 }
 
 void Tform_forg::tb_xChange() {

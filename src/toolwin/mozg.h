@@ -1,5 +1,8 @@
-// The move window: three track bars for the position of the object in eye space.
+// The move window: three track bars for the position of the object in eye space, each
+// with the coordinate it gives. A drag of a knob moves it a step every few pixels.
 #pragma once
+
+#include <array>
 
 #include "toolwin/tool_window.h"
 
@@ -15,9 +18,10 @@ class Tform_mozg final : public ToolWindow {
     Tform_mozg(ToolHost& host, QMainWindow* parent);
 
     QLabel* l_poz;
-    QSlider* tb_x;  // x × 10
-    QSlider* tb_y;  // -y × 10, minimum at the top
-    QSlider* tb_z;  // z × 10, minimum at the top
+    std::array<QLabel*, 3> values;  // "X 1.5": the axis and its coordinate
+    QSlider* tb_x;                  // x × 10
+    QSlider* tb_y;                  // -y × 10, minimum at the top
+    QSlider* tb_z;                  // z × 10, minimum at the top
     QToolButton* g_alap;
 
     void tb_xChange();

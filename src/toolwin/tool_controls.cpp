@@ -6,6 +6,7 @@
 #include <QSlider>
 #include <QToolButton>
 
+#include "toolwin/fine_track_bar.h"
 #include "toolwin/fitting_text.h"
 #include "toolwin/speed_button.h"
 
@@ -20,8 +21,10 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry,
 }
 
 QSlider* makeTrackBar(QWidget* parent, Qt::Orientation orientation, int minimum, int maximum,
-                      int tick_interval, int position, const QRect& geometry) {
-    auto* track_bar = new QSlider(orientation, parent);
+                      int tick_interval, int position, const QRect& geometry, int pixels_per_step) {
+    QSlider* track_bar = pixels_per_step > 0
+                             ? new FineTrackBar(orientation, pixels_per_step, parent)
+                             : new QSlider(orientation, parent);
     track_bar->setGeometry(geometry);
     track_bar->setRange(minimum, maximum);
     track_bar->setValue(position);

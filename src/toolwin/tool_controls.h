@@ -24,9 +24,11 @@ QLabel* makeLabel(QWidget* parent, const QString& text, const QRect& geometry,
                   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
 
 // A track bar with ticks every `tick_interval` (none when 0). A vertical one has its
-// minimum at the top; its arrow keys and wheel move the knob the way they point.
+// minimum at the top; its arrow keys and wheel move the knob the way they point. With
+// `pixels_per_step`, a drag of its knob moves one position that many pixels (FineTrackBar).
 QSlider* makeTrackBar(QWidget* parent, Qt::Orientation orientation, int minimum, int maximum,
-                      int tick_interval, int position, const QRect& geometry);
+                      int tick_interval, int position, const QRect& geometry,
+                      int pixels_per_step = 0);
 
 // A flat push button with a picture, as on a tool bar.
 QToolButton* makeSpeedButton(QWidget* parent, const QIcon& glyph, const QRect& geometry);

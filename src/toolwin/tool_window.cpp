@@ -1,10 +1,9 @@
 #include "toolwin/tool_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QStatusTipEvent>
 
 namespace tv {
@@ -58,14 +57,8 @@ ToolWindow::~ToolWindow() {
     host_.session().removeObserver(observer_);
 }
 
-void ToolWindow::FormCreate(int stack_index) {
+void ToolWindow::FormCreate() {
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        const QSize window = frameGeometry().size();
-        move(area.x() + area.width() - window.width(),
-             area.y() + area.height() - stack_index * window.height());
-    }
     fixed_client_width = client_->width();
     fixed_client_height = client_->height();
     observer_ = host_.session().addObserver([this](unsigned changes) {
@@ -74,6 +67,14 @@ void ToolWindow::FormCreate(int stack_index) {
         }
     });
     showSession();
+}
+
+void ToolWindow::placeOnceAt(QPoint top_left) {
+    if (placed_ || !isFloating()) {
+        return;
+    }
+    placed_ = true;
+    move(top_left);
 }
 
 void ToolWindow::FormResize() {

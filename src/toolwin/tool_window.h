@@ -28,6 +28,10 @@ class ToolWindow : public QDockWidget {
     // around it again.
     void FormResize();
 
+    // Moves the floating window to `top_left` the first time it is asked; a window the user
+    // has seen stays where it was left.
+    void placeOnceAt(QPoint top_left);
+
   protected:
     // The window is added to `parent`'s top dock area, made floating and hidden; its
     // controls are then built on clientArea() by the subclass, which finally calls
@@ -35,10 +39,9 @@ class ToolWindow : public QDockWidget {
     ToolWindow(ToolHost& host, QMainWindow* parent, ToolWindowId id, const QString& caption,
                QSize client_size);
 
-    // Places the window at the right edge of the screen's available area with its top
-    // `stack_index` window heights above the bottom, records the client size that every
-    // resize restores, and shows the session.
-    void FormCreate(int stack_index);
+    // Records the client size that every resize restores, and shows the session. The main
+    // window places the window beside it when it is first shown.
+    void FormCreate();
 
     // Sets the controls to the session's settings without running their handlers; run
     // whenever a setting changed.
@@ -63,6 +66,7 @@ class ToolWindow : public QDockWidget {
   private:
     ToolWindowId id_;
     int observer_ = -1;
+    bool placed_ = false;
     QWidget* client_;
     int32_t fixed_client_width = 0;
     int32_t fixed_client_height = 0;

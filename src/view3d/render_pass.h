@@ -1,6 +1,8 @@
-// One frame of the 3D view: clear, advance the object's rotation, draw the axes, the
-// normal lines and the object in its display mode with the material and the three lights.
-// Written against a GL layer (gl_layer.h); presenting the frame is the caller's job.
+// One frame of the 3D view: clear, place the object at its position and orientation, draw
+// the axes, the normal lines and the object in its display mode with the material and the
+// three lights. It reads the scene and changes nothing of it: the orientation is advanced
+// before the frame (orientation.h). Written against a GL layer (gl_layer.h); presenting the
+// frame is the caller's job.
 #pragma once
 
 #include <algorithm>
@@ -39,7 +41,7 @@ struct ViewControls {
 };
 
 struct RenderInputs {
-    TSceneState& scene;
+    const TSceneState& scene;
     const ProfileModel& profile;
     FrameCounters& counters;
     ViewControls controls;
@@ -51,44 +53,7 @@ inline constexpr std::array<GlEnum, kLightCount> kLightIds = {gl::kLight0, gl::k
 
 inline constexpr LineEndColors kNormalLineColors = {{0.5f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.0f}};
 
-// Degrees per second turned at a rotation speed of 1.
-inline constexpr double kDegreesPerSpeed = 85.0;
-
 namespace render_detail {
-
-inline bool allFinite(const Matrix4& m) {
-    for (double v : m) {
-        if (!std::isfinite(v)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// R_new = R_old * Rx * Ry * Rz with this frame's angles; the one-shot steps are consumed.
-// Leaves the model-view matrix at T * R_new.
-template <GlLayer Gl>
-void advanceRotation(Gl& gl, TSceneState& scene, const FrameCounters& counters) {
-    gl.pushMatrix();
-    gl.loadMatrixd(scene.rotation_matrix.data());
-    // Until the timer has measured a rate, the frames counted so far stand in for it.
-    const double rate =
-        counters.fps_average >= 1.0 ? counters.fps_average : std::max(counters.frame_count, 1);
-    const double per_frame = kDegreesPerSpeed / rate;
-    gl.rotated(per_frame * scene.rotate_speed_x + scene.rotate_step_x, 1.0, 0.0, 0.0);
-    gl.rotated(per_frame * scene.rotate_speed_y + scene.rotate_step_y, 0.0, 1.0, 0.0);
-    gl.rotated(per_frame * scene.rotate_speed_z + scene.rotate_step_z, 0.0, 0.0, 1.0);
-    scene.rotate_step_x = 0.0f;
-    scene.rotate_step_y = 0.0f;
-    scene.rotate_step_z = 0.0f;
-    gl.getModelviewMatrix(scene.rotation_matrix.data());
-    // A matrix that is not finite would blank the view for good: start again upright.
-    if (!allFinite(scene.rotation_matrix)) {
-        scene.rotation_matrix = kIdentityMatrix;
-    }
-    gl.popMatrix();
-    gl.multMatrixd(scene.rotation_matrix.data());
-}
 
 // Opaque with depth test at opacity 1 exactly; anything else adds up unsorted.
 template <GlLayer Gl>
@@ -249,7 +214,7 @@ void drawObject(Gl& gl, const RenderInputs& in, Draw&& draw) {
 // Everything of a frame but the geometry, which `normal_lines()` and `object(drawing)` draw.
 template <GlLayer Gl, class NormalLines, class Object>
 void drawFrame(Gl& gl, const RenderInputs& in, NormalLines&& normal_lines, Object&& object) {
-    TSceneState& scene = in.scene;
+    const TSceneState& scene = in.scene;
     FrameCounters& counters = in.counters;
 
     counters.no_frame_since_tick = false;
@@ -264,7 +229,7 @@ void drawFrame(Gl& gl, const RenderInputs& in, NormalLines&& normal_lines, Objec
     gl.loadIdentity();
     gl.translatef(static_cast<float>(scene.position_x), static_cast<float>(scene.position_y),
                   static_cast<float>(scene.position_z));
-    advanceRotation(gl, scene, counters);
+    gl.multMatrixd(scene.rotation_matrix.data());
 
     gl.disable(gl::kLighting);
     gl.shadeModel(gl::kSmooth);
@@ -297,8 +262,8 @@ void drawRetained(Gl& gl, RetainedDrawing& drawing, int kind, bool geometry_chan
 }  // namespace render_detail
 
 // Renders one frame into the current context, whose matrix mode must be the model-view
-// matrix, sending every vertex in immediate mode. Counts the frame, consumes the rotation
-// steps and updates the rotation matrix. `frame` is the workspace of the surface builder.
+// matrix, sending every vertex in immediate mode, and counts it. `frame` is the workspace
+// of the surface builder.
 template <GlLayer Gl>
 void renderFrame(Gl& gl, const RenderInputs& in, SurfaceFrame& frame) {
     using namespace render_detail;

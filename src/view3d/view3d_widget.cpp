@@ -1,20 +1,31 @@
 #include "view3d/view3d_widget.h"
 
+#include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QScreen>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "view3d/opengl_layer.h"
+#include "view3d/orientation.h"
 #include "view3d/surface_format.h"
 
 namespace tv {
 
-View3DWidget::View3DWidget(TSceneState& scene, const ProfileModel& profile, FrameCounters& counters,
-                           QWidget* parent)
+View3DWidget::View3DWidget(const TSceneState& scene, const ProfileModel& profile,
+                           FrameCounters& counters, QWidget* parent)
     : QOpenGLWidget(parent), scene_(scene), profile_(profile), counters_(counters) {
     setFormat(viewSurfaceFormat());
     // The framebuffer keeps its picture between paints, so that a paint while rendering
     // is paused shows the last frame instead of an emptied buffer.
     setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+    setFocusPolicy(Qt::StrongFocus);
+    clock_.start();
+    frame_timer_.setSingleShot(true);
+    frame_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&frame_timer_, &QTimer::timeout, this, [this] { update(); });
 }
 
 View3DWidget::~View3DWidget() {
@@ -39,26 +50,54 @@ void View3DWidget::setControlsSource(ControlsSource source) {
     controls_source_ = std::move(source);
 }
 
+void View3DWidget::setFrameAdvance(FrameAdvance advance) {
+    frame_advance_ = std::move(advance);
+}
+
 void View3DWidget::requestProjection() {
     projection_pending_ = true;
     update();
 }
 
-void View3DWidget::setContinuousRendering(bool on) {
-    continuous_ = on;
+void View3DWidget::requestFrame() {
+    pacer_.invalidate();
+    scheduleFrame();
+}
+
+void View3DWidget::setPacedRendering(bool on) {
+    paced_ = on;
     if (on) {
-        update();
+        requestFrame();
+    } else {
+        frame_timer_.stop();
     }
 }
 
 void View3DWidget::pauseRendering() {
     ++pause_depth_;
+    frame_timer_.stop();
 }
 
 void View3DWidget::resumeRendering() {
-    if (pause_depth_ > 0 && --pause_depth_ == 0 && continuous_) {
-        update();
+    if (pause_depth_ > 0 && --pause_depth_ == 0) {
+        pacer_.restart();
+        requestFrame();
     }
+}
+
+void View3DWidget::scheduleFrame() {
+    if (!paced_ || renderingPaused() || frame_timer_.isActive()) {
+        return;
+    }
+    if (const QScreen* shown_on = screen()) {
+        pacer_.setRefreshRate(shown_on->refreshRate());
+    }
+    const std::optional<double> due = pacer_.nextFrameAt(turning(scene_));
+    if (!due) {
+        return;  // nothing moves: the view rests
+    }
+    const double delay = std::max(0.0, *due - now());
+    frame_timer_.start(static_cast<int>(std::lround(delay * 1000.0)));
 }
 
 void View3DWidget::initializeGL() {
@@ -68,12 +107,8 @@ void View3DWidget::initializeGL() {
             Qt::UniqueConnection);
     OpenGlLayer gl;
     setUpViewContext(gl);
-    // Qt makes a new context when the widget moves to another window; the object keeps
-    // its orientation then, and the new context needs the projection again.
-    if (!rotation_initialized_) {
-        resetRotationFromContext(gl, scene_);
-        rotation_initialized_ = true;
-    }
+    // Qt makes a new context when the widget moves to another window; the new context
+    // needs the projection again.
     if (viewport_) {
         projection_pending_ = true;
     }
@@ -82,6 +117,10 @@ void View3DWidget::initializeGL() {
 void View3DWidget::paintGL() {
     if (renderingPaused()) {
         return;  // the framebuffer keeps the last frame
+    }
+    const double seconds = pacer_.beginFrame(now(), rotating(scene_));
+    if (frame_advance_) {
+        frame_advance_(seconds);
     }
     OpenGlLayer gl;
     bool applied = false;
@@ -103,9 +142,36 @@ void View3DWidget::paintGL() {
     const RenderInputs inputs{scene_, profile_, counters_,
                               controls_source_ ? controls_source_() : ViewControls{}};
     renderFrame(gl, inputs, frameWorkspace(), *retained_);
+    scheduleFrame();
+}
 
-    if (continuous_) {
-        update();
+void View3DWidget::mousePressEvent(QMouseEvent* event) {
+    // The right button is left to the panel's context menu.
+    if (mouse_handler_ == nullptr || event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    mouse_handler_->gl_viewMouseDown(event->button(), event->modifiers(),
+                                     event->position().toPoint());
+}
+
+void View3DWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (mouse_handler_ != nullptr) {
+        mouse_handler_->gl_viewMouseMove(event->position().toPoint());
+    }
+}
+
+void View3DWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (mouse_handler_ == nullptr || event->button() == Qt::RightButton) {
+        event->ignore();
+        return;
+    }
+    mouse_handler_->gl_viewMouseUp(event->button());
+}
+
+void View3DWidget::wheelEvent(QWheelEvent* event) {
+    if (mouse_handler_ != nullptr && event->angleDelta().y() != 0) {
+        mouse_handler_->gl_viewWheel(event->angleDelta().y());
     }
 }
 

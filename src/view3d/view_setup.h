@@ -25,13 +25,6 @@ void setUpViewContext(Gl& gl) {
     gl.hint(gl::kPerspectiveCorrectionHint, gl::kNicest);
 }
 
-// Reads the identity of a fresh model-view matrix into the object's rotation.
-template <GlLayer Gl>
-void resetRotationFromContext(Gl& gl, TSceneState& scene) {
-    gl.loadIdentity();
-    gl.getModelviewMatrix(scene.rotation_matrix.data());
-}
-
 // Viewport two pixels smaller than the panel of width x height pixels, a 45 degree
 // perspective with the panel's aspect ratio, then the model-view matrix reset to the
 // object's translation. A panel too small for a viewport of at least one pixel changes

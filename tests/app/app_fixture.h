@@ -25,9 +25,9 @@ class AppFixture : public ::testing::Test {
         form.setDialogs(std::move(scripted));
         // Started as the program's entry starts it, so a start-up that leaves the document
         // modified or the window out of shape shows in the tests. Only the view's
-        // continuous redraw is off: the tests draw frames when they need them.
+        // paced frames are off: the tests draw frames when they need them.
         form.createWindows();
-        child<View3DWidget>("gl_view")->setContinuousRendering(false);
+        child<View3DWidget>("gl_view")->setPacedRendering(false);
         form.Startup();
         ASSERT_FALSE(form.startupFailed());
         form.show();

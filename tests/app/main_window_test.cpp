@@ -284,6 +284,8 @@ TEST_F(MainWindowTest, StatusBarShowsHintsAndThePointCountOnTheTick) {
     click(QPoint(60, 100));
     form.TimerTimer();
     EXPECT_EQ(child<QLabel>("status_panel_3")->text(), QStringLiteral("1 points"));
+    form.TimerTimer();  // a second without a frame: the view is still
+    EXPECT_EQ(child<QLabel>("status_panel_1")->text(), QStringLiteral("0 fps"));
 }
 
 TEST_F(MainWindowTest, TypedSegmentsCountAsTypedUntilSteppedOrLeft) {
@@ -386,7 +388,7 @@ TEST_F(MainWindowTest, DrawnProfileShowsItsSolidInTheView) {
     click(QPoint(60, height() - 40));
     click(QPoint(80, height() - 200));
     EXPECT_GT(objectPixels(), 500);
-    EXPECT_FALSE(child<View3DWidget>("gl_view")->continuousRendering());
+    EXPECT_FALSE(child<View3DWidget>("gl_view")->pacedRendering());
 }
 
 TEST(MainWindowLifetime, TheViewIsDestroyedWhileTheStateItReadsStillExists) {

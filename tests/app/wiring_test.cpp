@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include "app_fixture.h"
 #include "lang/component_table.h"
@@ -17,6 +20,7 @@
 #include "toolwin/mozg.h"
 #include "toolwin/nevjegy.h"
 #include "toolwin/zoom.h"
+#include "view3d/orientation.h"
 
 namespace tv {
 namespace {
@@ -130,6 +134,78 @@ TEST_F(WiringTest, ToolWindowsWriteTheSceneTheViewReads) {
     child<Tform_forg>("form_forg")->g_fymClick();
     EXPECT_FLOAT_EQ(form.scene().rotate_step_y, 15.0f);
     EXPECT_TRUE(form.IsModified());
+}
+
+// The solid handled with the mouse in the 3D view: a left drag turns it (no undo step), the
+// wheel zooms it with the zoom window following (a burst is one step), a middle drag moves
+// it; the context menu holds the standard views.
+TEST_F(WiringTest, TheSolidIsHandledWithTheMouseInTheView) {
+    auto* view = child<View3DWidget>("gl_view");
+    const QPoint centre = view->rect().center();
+    const QPoint half_right = centre + QPoint(view->height() / 2, 0);
+    QTest::mousePress(view, Qt::LeftButton, {}, centre);
+    QTest::mouseMove(view, half_right);
+    QTest::mouseRelease(view, Qt::LeftButton, {}, half_right);
+    // Turned by 90 degrees about the screen's vertical: the object's front faces right.
+    EXPECT_NEAR(form.scene().rotation_matrix[8], 1.0, 1e-3);
+    EXPECT_TRUE(form.IsModified());
+    EXPECT_EQ(form.editHistory().count(), 0u);
+
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent wheel(centre, view->mapToGlobal(centre), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view, &wheel);
+    }
+    auto* form_zoom = child<Tform_zoom>("form_zoom");
+    EXPECT_EQ(form_zoom->tb_zoom->value(), 121);
+    EXPECT_EQ(form_zoom->zoom->text(), QStringLiteral("121%"));
+    form.undoEdit();
+    EXPECT_EQ(form_zoom->tb_zoom->value(), 100);
+
+    QTest::mousePress(view, Qt::MiddleButton, {}, centre);
+    QTest::mouseMove(view, centre + QPoint(60, -30));
+    QTest::mouseRelease(view, Qt::MiddleButton, {}, centre + QPoint(60, -30));
+    auto* form_mozg = child<Tform_mozg>("form_mozg");
+    EXPECT_GT(form_mozg->tb_x->value(), 0);
+    EXPECT_LT(form_mozg->tb_y->value(), 0);  // up the screen
+    EXPECT_EQ(form.editHistory().count(), 1u);
+
+    auto* menu = child<QMenu>("popup_view");
+    emit menu->aboutToShow();
+    QStringList texts;
+    for (const QAction* action : menu->actions()) {
+        texts << action->text();
+        if (action->shortcut() == QKeySequence(Qt::Key_7)) {
+            const_cast<QAction*>(action)->trigger();
+        }
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Isometric view")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Reset view")));
+    EXPECT_EQ(form.scene().rotation_matrix, standardViewOrientation(StandardView::Top));
+}
+
+// The tool windows first appear on the screen, beside the main window where there is room,
+// never over its control bar or over each other.
+TEST_F(WiringTest, ToolWindowsFirstAppearBesideTheMainWindow) {
+    const QRect main_frame = form.frameGeometry();
+    QWidget* control_bar = child<QWidget>("ControlBar1");
+    const QRect bar(control_bar->mapToGlobal(QPoint(0, 0)), control_bar->size());
+    const QRect screen = form.screen()->availableGeometry();
+    for (const char* name : {"g_zoom", "g_mozg", "g_forg", "g_feny", "g_anyag"}) {
+        button(name)->click();
+    }
+    QApplication::processEvents();
+    std::vector<QRect> frames;
+    for (const char* name : {"form_zoom", "form_mozg", "form_forg", "form_feny", "form_anyag"}) {
+        const QRect frame = child<QWidget>(name)->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << name;
+        EXPECT_FALSE(frame.intersects(bar)) << name;
+        for (const QRect& other : frames) {
+            EXPECT_FALSE(frame.intersects(other)) << name;
+        }
+        frames.push_back(frame);
+    }
+    EXPECT_GT(frames[0].left(), main_frame.right());
 }
 
 TEST_F(WiringTest, AboutBoxLinksGoToTheDesktop) {

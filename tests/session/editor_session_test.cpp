@@ -74,5 +74,58 @@ TEST(EditorSession, LightsKeepTheirRules) {
     EXPECT_EQ(session.settings().lights[1].spot_steps, (std::array<int32_t, 3>{0, 0, 1}));
 }
 
+// The solid handled with the mouse: a drag or a burst of the wheel is one step of the
+// settings it moves; the orientation is saved but never a step; the frame's own advance
+// marks nothing.
+TEST(EditorSession, ViewHandlingIsOneStepPerGestureAndTheOrientationNone) {
+    EditorSession session;
+    int told = 0;
+    session.addObserver([&](unsigned) { ++told; });
+
+    session.advanceOrientation(1.0);
+    session.sceneForRendering().rotate_speed_y = 1.0f;
+    session.advanceOrientation(0.5);
+    EXPECT_EQ(told, 0);
+    EXPECT_FALSE(session.modified());
+    EXPECT_NE(session.document().rotation_matrix, kIdentityMatrix);
+
+    session.beginGesture();
+    session.orbit(40, -10, 300);
+    session.orbit(5, 5, 300);
+    session.endGesture();
+    EXPECT_TRUE(session.modified());
+    EXPECT_EQ(session.history().count(), 0u);
+
+    session.beginGesture();
+    session.zoomByWheel(120);
+    session.zoomByWheel(120);
+    session.endGesture();
+    EXPECT_EQ(session.settings().zoom_position, 121);
+    session.beginGesture();
+    for (int right : {10, 30, 60}) {
+        session.pan({0, 0}, right, right, 400);
+    }
+    session.endGesture();
+    EXPECT_GT(session.settings().move_positions[0], 0);
+    EXPECT_EQ(session.settings().move_positions[0], session.settings().move_positions[1]);
+    EXPECT_EQ(session.history().count(), 2u);
+
+    session.showStandardView(StandardView::Top);
+    EXPECT_EQ(session.scene().rotation_matrix, standardViewOrientation(StandardView::Top));
+    session.resetView();
+    EXPECT_EQ(session.history().count(), 3u);
+    EXPECT_EQ(session.scene().rotation_matrix, kIdentityMatrix);
+    EXPECT_EQ(session.settings().zoom_position, kDefaultZoomPosition);
+    EXPECT_EQ(session.settings().move_positions, kDefaultMovePositions);
+
+    // Undo takes the view's settings back and leaves the orientation.
+    session.showStandardView(StandardView::Left);
+    session.undo();
+    session.undo();
+    EXPECT_EQ(session.settings().zoom_position, 121);
+    EXPECT_EQ(session.settings().move_positions, kDefaultMovePositions);
+    EXPECT_EQ(session.scene().rotation_matrix, standardViewOrientation(StandardView::Left));
+}
+
 }  // namespace
 }  // namespace tv

@@ -25,7 +25,6 @@ struct Expected {
     ToolWindowId id;
     const char* caption;
     QSize client;
-    int stack_index;  // window heights between the window's top and the screen bottom
 };
 
 class ToolWindowTest : public ::testing::TestWithParam<Expected> {
@@ -50,7 +49,9 @@ class ToolWindowTest : public ::testing::TestWithParam<Expected> {
     QMainWindow main_window;
 };
 
-TEST_P(ToolWindowTest, StartsFloatingHiddenAtTheRightEdgeOfTheScreen) {
+// It starts floating and hidden; the main window gives it its place once, when it is first
+// shown, and a window the user has seen keeps its own.
+TEST_P(ToolWindowTest, StartsFloatingHiddenAndIsPlacedOnce) {
     const std::unique_ptr<ToolWindow> window = make();
     EXPECT_EQ(window->windowTitle(), GetParam().caption);
     EXPECT_TRUE(window->isFloating());
@@ -58,10 +59,10 @@ TEST_P(ToolWindowTest, StartsFloatingHiddenAtTheRightEdgeOfTheScreen) {
     EXPECT_EQ(window->allowedAreas(), Qt::TopDockWidgetArea | Qt::BottomDockWidgetArea);
     EXPECT_EQ(window->clientArea()->size(), GetParam().client);
 
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect frame = window->frameGeometry();
-    EXPECT_EQ(frame.x() + frame.width(), area.x() + area.width());
-    EXPECT_EQ(frame.y(), area.y() + area.height() - GetParam().stack_index * frame.height());
+    window->placeOnceAt(QPoint(40, 30));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 30));
+    window->placeOnceAt(QPoint(300, 200));
+    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(40, 30));
 }
 
 TEST_P(ToolWindowTest, ClientAreaKeepsItsSizeDockedUndockedAndResized) {
@@ -109,12 +110,12 @@ TEST_P(ToolWindowTest, CloseBoxHidesAndReportsTheWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest,
-                         ::testing::Values(Expected{ToolWindowId::Zoom, "Zoom", {163, 48}, 6},
-                                           Expected{ToolWindowId::Move, "Move", {219, 48}, 5},
-                                           Expected{ToolWindowId::Rotate, "Rotate", {341, 48}, 4},
-                                           Expected{ToolWindowId::Light, "Light:", {606, 48}, 2},
+                         ::testing::Values(Expected{ToolWindowId::Zoom, "Zoom", {163, 48}},
+                                           Expected{ToolWindowId::Move, "Move", {283, 48}},
+                                           Expected{ToolWindowId::Rotate, "Rotate", {341, 48}},
+                                           Expected{ToolWindowId::Light, "Light:", {606, 48}},
                                            Expected{
-                                               ToolWindowId::Material, "Material", {529, 48}, 3}));
+                                               ToolWindowId::Material, "Material", {529, 48}}));
 
 TEST(LightWindowFrameTest, FloatingWindowFollowsTheShortAndTallClientHeight) {
     test::FakeToolHost host;

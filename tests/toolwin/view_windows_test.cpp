@@ -19,8 +19,8 @@
 namespace tv {
 namespace {
 
-// A point near the top end of a vertical track bar's groove.
-QPoint grooveTop(const QSlider& track_bar) {
+// Where a part of a track bar (its groove, its knob) is drawn.
+QRect trackBarPart(const QSlider& track_bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(&track_bar);
     option.orientation = track_bar.orientation();
@@ -31,9 +31,31 @@ QPoint grooveTop(const QSlider& track_bar) {
     option.upsideDown = !track_bar.invertedAppearance();
     option.tickPosition = track_bar.tickPosition();
     option.tickInterval = track_bar.tickInterval();
-    const QRect groove = track_bar.style()->subControlRect(QStyle::CC_Slider, &option,
-                                                           QStyle::SC_SliderGroove, &track_bar);
+    return track_bar.style()->subControlRect(QStyle::CC_Slider, &option, part, &track_bar);
+}
+
+// A point near the top end of a vertical track bar's groove.
+QPoint grooveTop(const QSlider& track_bar) {
+    const QRect groove = trackBarPart(track_bar, QStyle::SC_SliderGroove);
     return QPoint(groove.center().x(), groove.top() + 2);
+}
+
+// Drags the knob of `track_bar` by `by` pixels; the presses and releases of the knob seen.
+int dragKnob(QSlider* track_bar, QPoint by) {
+    int seen = 0;
+    const auto counter = [&seen] { ++seen; };
+    const QMetaObject::Connection pressed =
+        QObject::connect(track_bar, &QSlider::sliderPressed, counter);
+    const QMetaObject::Connection released =
+        QObject::connect(track_bar, &QSlider::sliderReleased, counter);
+    const QPoint knob = trackBarPart(*track_bar, QStyle::SC_SliderHandle).center();
+    QTest::mousePress(track_bar, Qt::LeftButton, {}, knob);
+    QTest::mouseMove(track_bar, knob + by / 2);
+    QTest::mouseMove(track_bar, knob + by);
+    QTest::mouseRelease(track_bar, Qt::LeftButton, {}, knob + by);
+    QObject::disconnect(pressed);
+    QObject::disconnect(released);
+    return seen;
 }
 
 class ViewWindowsTest : public ::testing::Test {
@@ -105,6 +127,29 @@ TEST_F(ViewWindowsTest, MoveResetAtTheDefaultsChangesAndMarksNothing) {
     EXPECT_DOUBLE_EQ(host.scene().position_y, 0.0);
     EXPECT_DOUBLE_EQ(host.scene().position_z, -5.0);
     EXPECT_EQ(host.steps(), 1u);  // one click, one step
+}
+
+// The coordinates stand beside the track bars. A drag of a knob moves a step every few
+// pixels, so that a short drag keeps the object in view; it is pressed and released once,
+// which the main window makes one undo step.
+TEST_F(ViewWindowsTest, MoveWindowShowsItsCoordinatesAndAShortDragMovesLittle) {
+    Tform_mozg window(host, &main_window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.values[0]->text(), QStringLiteral("X 0.0"));
+    EXPECT_EQ(window.values[1]->text(), QStringLiteral("Y 0.0"));
+    EXPECT_EQ(window.values[2]->text(), QStringLiteral("Z -5.0"));
+
+    EXPECT_EQ(dragKnob(window.tb_x, QPoint(36, 0)), 2);
+    EXPECT_EQ(window.tb_x->value(), 9);
+    EXPECT_DOUBLE_EQ(host.scene().position_x, 0.9);
+    EXPECT_EQ(dragKnob(window.tb_y, QPoint(0, 20)), 2);  // down: the object goes down
+    EXPECT_DOUBLE_EQ(host.scene().position_y, -0.5);
+    EXPECT_EQ(dragKnob(window.tb_z, QPoint(0, -20)), 2);
+    EXPECT_DOUBLE_EQ(host.scene().position_z, -6.0);
+    EXPECT_EQ(window.values[0]->text(), QStringLiteral("X 0.9"));
+    EXPECT_EQ(window.values[1]->text(), QStringLiteral("Y -0.5"));
+    EXPECT_EQ(window.values[2]->text(), QStringLiteral("Z -6.0"));
 }
 
 // The knob of a vertical track bar is at its minimum at the top: a click above the knob

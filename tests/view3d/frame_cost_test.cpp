@@ -10,6 +10,7 @@
 #include "recording_sink.h"
 #include "scene_defaults.h"
 #include "support/null_gl.h"
+#include "view3d/orientation.h"
 #include "view3d/render_pass.h"
 
 namespace tv {
@@ -54,7 +55,6 @@ struct BusyScene {
         scene.spot_cutoff[1] = 30.0f;
         scene.rotate_speed_y = 1.0f;
         scene.rotate_step_x = 15.0f;
-        counters.fps_average = 60;
     }
     RenderInputs inputs() { return {scene, *profile, counters, controls}; }
 };
@@ -66,6 +66,7 @@ TEST(FrameCost, NoAllocationInAFrameOfAnyDisplayModeAfterTheFirst) {
     for (int mode : {0, 1, 2, 3, -1}) {
         busy.controls.display_mode = mode;
         const long before = allocationCount();
+        advanceOrientation(busy.scene, 1.0 / 60.0);
         renderFrame(gl, busy.inputs());
         EXPECT_EQ(allocationCount() - before, 0) << "display mode " << mode;
     }

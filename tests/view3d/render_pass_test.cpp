@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -62,84 +61,34 @@ class RenderPass : public ::testing::Test {
     SurfaceFrame frame;
 };
 
-TEST_F(RenderPass, FrameStartsWithClearTranslationAndRotationAdvance) {
+TEST_F(RenderPass, FrameStartsWithClearThenTheObjectsPlaceAndOrientation) {
     scene.background_rgba = {0.1f, 0.2f, 0.3f, 1.0f};
     scene.position_x = 0.5;
     scene.position_y = -1.25;
+    scene.rotation_matrix = multiply(test::rotationY(30.0), test::rotationX(-20.0));
+    scene.rotate_speed_y = 1.0f;
+    scene.rotate_step_x = 15.0f;
     counters.frame_count = 7;
     counters.no_frame_since_tick = true;
     controls.display_mode = -1;
+    const TSceneState before = scene;
     const RecordingGl gl = render();
 
     EXPECT_EQ(counters.frame_count, 8);
     EXPECT_FALSE(counters.no_frame_since_tick);
-    const Names expected = {
-        "clearColor",  "clear",       "loadIdentity", "translatef", "pushMatrix",
-        "loadMatrixd", "rotated",     "rotated",      "rotated",    "getModelviewMatrix",
-        "popMatrix",   "multMatrixd", "disable",      "shadeModel", "enable",
-        "disable"};
+    const Names expected = {"clearColor", "clear",      "loadIdentity", "translatef", "multMatrixd",
+                            "disable",    "shadeModel", "enable",       "disable"};
     EXPECT_EQ(gl.names(), expected);
     EXPECT_EQ(gl.calls[0].args, (std::vector<double>{0.1f, 0.2f, 0.3f, 1.0f}));
     EXPECT_EQ(gl.calls[1].args[0], gl::kColorBufferBit | gl::kDepthBufferBit);
     EXPECT_EQ(gl.calls[3].args, (std::vector<double>{0.5f, -1.25f, -5.0f}));
-    EXPECT_EQ(gl.calls[12].args[0], gl::kLighting);
-    EXPECT_EQ(gl.calls[13].args[0], gl::kSmooth);
-    // The model-view matrix ends as T * R.
-    expectMatrixNear(gl.modelview(), test::translation(0.5, -1.25, -5.0));
-}
-
-TEST_F(RenderPass, RateIsMeasuredFpsOrElseFrameCount) {
-    scene.rotate_speed_x = 2.0f;
-    scene.rotate_speed_y = -1.0f;
-    scene.rotate_speed_z = 0.5f;
-    scene.rotate_step_y = 15.0f;
-
-    counters.fps_average = -1;
-    counters.frame_count = 4;  // the fifth frame counts as rate 5
-    auto rotations = render().named("rotated");
-    ASSERT_EQ(rotations.size(), 3u);
-    EXPECT_EQ(rotations[0].args, (std::vector<double>{85.0 / 5 * 2.0, 1, 0, 0}));
-    EXPECT_EQ(rotations[1].args, (std::vector<double>{85.0 / 5 * -1.0 + 15.0, 0, 1, 0}));
-    EXPECT_EQ(rotations[2].args, (std::vector<double>{85.0 / 5 * 0.5, 0, 0, 1}));
-
-    counters.fps_average = 50;
-    EXPECT_EQ(render().named("rotated")[0].args[0], 85.0 / 50 * 2.0);
-    counters.fps_average = 0;  // below 1: not a measured rate
-    counters.frame_count = 0;
-    EXPECT_EQ(render().named("rotated")[0].args[0], 85.0 / 1 * 2.0);
-}
-
-TEST_F(RenderPass, StepsAreConsumedOnceAndStillRotationKeepsTheMatrix) {
-    scene.rotate_step_x = 15.0f;
-    render();
-    EXPECT_EQ(scene.rotate_step_x, 0.0f);
-    expectMatrixNear(scene.rotation_matrix, test::rotationX(15.0));
-    const Matrix4 after_step = scene.rotation_matrix;
-    const auto rotations = render().named("rotated");
-    EXPECT_EQ(rotations[0].args[0], 0.0);
-    EXPECT_EQ(scene.rotation_matrix, after_step);
-}
-
-TEST_F(RenderPass, NewRotationIsOldTimesXThenYThenZ) {
-    const Matrix4 old_rotation = multiply(test::rotationY(30.0), test::rotationX(-20.0));
-    scene.rotation_matrix = old_rotation;
-    scene.rotate_step_x = 15.0f;
-    scene.rotate_step_y = -15.0f;
-    scene.rotate_step_z = 15.0f;
-    const RecordingGl gl = render();
-    const Matrix4 expected =
-        multiply(multiply(multiply(old_rotation, test::rotationX(15.0)), test::rotationY(-15.0)),
-                 test::rotationZ(15.0));
-    expectMatrixNear(scene.rotation_matrix, expected);
-    EXPECT_EQ(gl.named("loadMatrixd")[0].args,
-              std::vector<double>(old_rotation.begin(), old_rotation.end()));
-    expectMatrixNear(gl.modelview(), multiply(test::translation(0, 0, -5), expected));
-}
-
-TEST_F(RenderPass, NonFiniteRotationIsReplacedByIdentity) {
-    scene.rotation_matrix[5] = std::numeric_limits<double>::quiet_NaN();
-    render();
-    EXPECT_EQ(scene.rotation_matrix, kIdentityMatrix);
+    EXPECT_EQ(gl.calls[5].args[0], gl::kLighting);
+    EXPECT_EQ(gl.calls[6].args[0], gl::kSmooth);
+    // The model-view matrix ends as T * R; the frame leaves the orientation and the waiting
+    // turn as they were.
+    expectMatrixNear(gl.modelview(),
+                     multiply(test::translation(0.5, -1.25, -5.0), before.rotation_matrix));
+    EXPECT_EQ(scene, before);
 }
 
 TEST_F(RenderPass, OnlyOpacityOfExactlyOneIsOpaque) {
@@ -164,7 +113,7 @@ TEST_F(RenderPass, AxesAreOneBatchOfColouredLinesInObjectSpace) {
     controls.display_mode = -1;
     controls.show_axes = true;
     scene.zoom_factor = 2.0;
-    scene.rotate_step_z = 90.0f;
+    scene.rotation_matrix = test::rotationZ(90.0);
     const RecordingGl gl = render();
     const int begin = gl.find("begin");
     ASSERT_GE(begin, 0);

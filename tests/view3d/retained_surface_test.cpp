@@ -45,7 +45,6 @@ struct TwinScenes {
         scene.light_on = {true, false, true};
         scene.light_indicated = {true, true, true};
         scene.rotate_speed_y = 0.5f;
-        counters.fps_average = 30;
     }
     RenderInputs inputs() { return {scene, *profile, counters, controls}; }
 };

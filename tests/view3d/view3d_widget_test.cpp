@@ -7,6 +7,7 @@
 #include "scene_defaults.h"
 #include "view3d/offscreen_gl.h"
 #include "view3d/opengl_layer.h"
+#include "view3d/orientation.h"
 #include "view3d/view3d_widget.h"
 
 namespace tv {
@@ -51,7 +52,8 @@ class View3DWidgetTest : public ::testing::Test {
         scene.position_z = -4.0;
         controls.segments = 32;
         widget.setControlsSource([this] { return controls; });
-        widget.setContinuousRendering(false);
+        widget.setFrameAdvance([this](double seconds) { advanceOrientation(scene, seconds); });
+        widget.setPacedRendering(false);
         widget.resize(kSize, kSize);
         widget.requestProjection();
     }
@@ -123,7 +125,7 @@ TEST_F(View3DWidgetTest, WireFrameCoversFewerPixelsThanTheSolid) {
     EXPECT_LT(wire * 2, solid) << wire << " vs " << solid;
 }
 
-TEST_F(View3DWidgetTest, RotationStepTurnsTheObjectOnceThroughOpenGl) {
+TEST_F(View3DWidgetTest, RotationStepTurnsTheObjectOnceBeforeAFrame) {
     controls.display_mode = kDisplaySolid;
     scene.rotate_step_x = 90.0f;
     frame();
@@ -150,13 +152,6 @@ TEST_F(View3DWidgetTest, ProjectionFollowsTheSizeAtTheNextRequestOnly) {
     widget.requestProjection();
     frame();
     EXPECT_EQ(widget.appliedViewport(), (Viewport{0, 0, 158, 118}));
-}
-
-TEST_F(View3DWidgetTest, FirstContextStartsWithTheIdentityRotation) {
-    scene.rotation_matrix[0] = 0.5;
-    controls.display_mode = -1;
-    frame();
-    EXPECT_EQ(scene.rotation_matrix, kIdentityMatrix);
 }
 
 // Frames drawn from display lists, while they are compiled part by part and once they are

@@ -11,18 +11,13 @@ namespace {
 
 using test::RecordingGl;
 
-TEST(ViewSetup, ContextStateAndRotationFromAFreshMatrix) {
+TEST(ViewSetup, ContextState) {
     RecordingGl gl;
     setUpViewContext(gl);
     EXPECT_EQ(gl.names(), (std::vector<std::string>{"clearDepth", "depthFunc", "hint"}));
     EXPECT_EQ(gl.calls[0].args[0], 1.0);
     EXPECT_EQ(gl.calls[1].args[0], gl::kLequal);
     EXPECT_EQ(gl.calls[2].args, (std::vector<double>{gl::kPerspectiveCorrectionHint, gl::kNicest}));
-    TSceneState scene;
-    scene.rotation_matrix.fill(7.0);
-    gl.translatef(1, 2, 3);
-    resetRotationFromContext(gl, scene);
-    EXPECT_EQ(scene.rotation_matrix, kIdentityMatrix);
 }
 
 TEST(ViewSetup, ProjectionFromThePanelSize) {
