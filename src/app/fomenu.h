@@ -49,6 +49,7 @@ class Tform_forg;
 class Tform_mozg;
 class Tform_nevjegy;
 class Tform_zoom;
+struct ExportResult;
 struct ObjectDocument;
 
 class Tform_fomenu final : public QMainWindow,
@@ -153,6 +154,8 @@ class Tform_fomenu final : public QMainWindow,
 
     // Export of the solid on screen (the 3D view's context menu, Ctrl+E).
     void mi_exportClick();
+    // Tells how an export went: its failure, or what it changed or left out.
+    void reportExport(const ExportResult& result, const QString& path);
 
     // The solid handled with the mouse in the 3D view.
     void gl_viewMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers,

@@ -8,7 +8,9 @@
 #include <QMenu>
 
 #include "app/fomenu.h"
+#include "lang/failure_cause.h"
 #include "lang/format_text.h"
+#include "objfile/export_warning_text.h"
 #include "objfile/mesh_file_name.h"
 #include "objfile/solid_export.h"
 #include "view3d/scene_controls.h"
@@ -38,22 +40,37 @@ void Tform_fomenu::buildViewMenu() {
 }
 
 void Tform_fomenu::mi_exportClick() {
+    // A named document's export starts in its folder, under its name.
+    ExportChoice preset = export_choice_;
+    if (preset.file_name.isEmpty() && !session_.untitled()) {
+        const QFileInfo document(fileName());
+        const QString stem =
+            document.absolutePath() + QLatin1Char('/') + document.completeBaseName();
+        preset.file_name =
+            QString::fromStdString(meshFileOfName(stem.toStdString(), preset.filter_index).path);
+    }
     const std::optional<ExportChoice> chosen =
-        dialogs().exportFileName(export_choice_, uiText(kTextExportFilter),
-                                 uiText(kTextExportCaption), uiText(kTextExportScale));
+        dialogs().exportFileName(preset, uiText(kTextExportFilter), uiText(kTextExportCaption),
+                                 ExportLabels{uiText(kTextExportScale), uiText(kTextExportWall)});
     if (!chosen) {
         return;
     }
     const MeshFileChoice file =
         meshFileOfName(chosen->file_name.toStdString(), chosen->filter_index);
     const QString path = QFileInfo(QString::fromStdString(file.path)).absoluteFilePath();
-    export_choice_ = {path, chosen->filter_index, chosen->scale};
+    export_choice_ = {path, chosen->filter_index, chosen->scale, chosen->wall};
 
     SolidExportSettings settings;
     settings.format = file.format;
     settings.axis = session_.axis();
     settings.segments = kSegmentsRange.clamp(session_.typedSegments());
     settings.scale = chosen->scale;
+    settings.wall = chosen->wall;
+    if (!session_.untitled()) {
+        settings.look.name = QFileInfo(fileName()).completeBaseName().toStdString();
+    }
+    settings.look.color = static_cast<uint32_t>(session_.settings().colors[kColorObject]);
+    settings.look.opacity = session_.scene().opacity;
 
     // The progress window rests the view while it lives: a frame of a large solid would cost
     // as much as a good share of its export.
@@ -65,16 +82,43 @@ void Tform_fomenu::mi_exportClick() {
             session_.profile(), settings, path.toStdString(),
             [&window](double share) { return window->advance(share); }, *file_ops_);
     }
+    reportExport(result, path);
+}
 
-    if (result.cancelled || result.outcome == SafeSaveOutcome::Ok) {
+void Tform_fomenu::reportExport(const ExportResult& result, const QString& path) {
+    if (result.cancelled) {
         return;
     }
-    if (result.outcome == SafeSaveOutcome::ShortWrite) {
-        dialogs().message(uiText(kTextDiskFull), uiText(kTextError), MsgIcon::Error,
+    const std::string target = path.toStdString();
+    if (result.nothing_to_write) {
+        dialogs().message(uiText(kTextNothingToExport), uiText(kTextWarning), MsgIcon::Warning,
                           MsgButtons::Ok);
         return;
     }
-    showError(kTextUnableToExport, path);
+    if (result.outcome == SafeSaveOutcome::ShortWrite) {
+        dialogs().message(uiFormat(kTextDiskFullExporting, {FormatArg(target)}), uiText(kTextError),
+                          MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    if (result.outcome != SafeSaveOutcome::Ok) {
+        dialogs().message(
+            QString::fromStdString(
+                withCause(ui_texts, formatText(ui_texts[kTextUnableToExport], {FormatArg(target)}),
+                          result.error)),
+            uiText(kTextError), MsgIcon::Error, MsgButtons::Ok);
+        return;
+    }
+    // What the export changed or left out, in one message after it.
+    if (result.warnings.empty()) {
+        return;
+    }
+    std::string text = formatText(ui_texts[kTextExportDone], {FormatArg(target)});
+    for (const ExportWarning& warning : result.warnings) {
+        text += "\n" +
+                formatText(ui_texts[exportWarningText(warning.kind)], {FormatArg(warning.count)});
+    }
+    dialogs().message(QString::fromStdString(text), uiText(kTextInformation), MsgIcon::Information,
+                      MsgButtons::Ok);
 }
 
 }  // namespace tv

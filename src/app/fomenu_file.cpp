@@ -101,6 +101,7 @@ void Tform_fomenu::openFile(const QString& name) {
         return;
     }
     session_.openDocument(opened->document, path.toStdString(), opened->identity);
+    export_choice_.file_name.clear();  // the next export starts at this document
     layout_changed = true;
     gc2dPaint();
 }

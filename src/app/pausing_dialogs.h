@@ -37,9 +37,9 @@ class PausingDialogs final : public Dialogs {
     [[nodiscard]] std::optional<ExportChoice> exportFileName(const ExportChoice& preset,
                                                              const QString& filter,
                                                              const QString& caption,
-                                                             const QString& scale_label) override {
+                                                             const ExportLabels& labels) override {
         const RenderingPause pause(view_);
-        return dialogs_->exportFileName(preset, filter, caption, scale_label);
+        return dialogs_->exportFileName(preset, filter, caption, labels);
     }
     // The view rests for as long as the progress window lives.
     [[nodiscard]] std::unique_ptr<ProgressWindow> progress(const QString& caption,

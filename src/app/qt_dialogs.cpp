@@ -62,6 +62,9 @@ MsgResult QtDialogs::message(const QString& text, const QString& caption, MsgIco
         case MsgIcon::Question:
             box.setIcon(QMessageBox::Question);
             break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
         case MsgIcon::Warning:
             box.setIcon(QMessageBox::Warning);
             break;
@@ -124,7 +127,7 @@ std::optional<QString> QtDialogs::openFileName(const QString& preset, const QStr
 
 std::optional<ExportChoice> QtDialogs::exportFileName(const ExportChoice& preset,
                                                       const QString& filter, const QString& caption,
-                                                      const QString& scale_label) {
+                                                      const ExportLabels& labels) {
     QFileDialog dialog(owner_, caption, preset.file_name, toQtFileFilter(filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     // Qt's own dialog, the one that takes a further row for the scale.
@@ -138,17 +141,25 @@ std::optional<ExportChoice> QtDialogs::exportFileName(const ExportChoice& preset
     scale->setDecimals(3);
     scale->setRange(0.001, 100000.0);
     scale->setValue(preset.scale);
+    auto* wall = new QDoubleSpinBox(&dialog);
+    wall->setObjectName(QStringLiteral("export_wall"));
+    wall->setDecimals(2);
+    wall->setRange(0.0, 1000.0);
+    wall->setSingleStep(0.4);
+    wall->setValue(preset.wall);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
-        grid->addWidget(new QLabel(scale_label, &dialog), row, 0);
+        grid->addWidget(new QLabel(labels.scale, &dialog), row, 0);
         grid->addWidget(scale, row, 1);
+        grid->addWidget(new QLabel(labels.wall, &dialog), row + 1, 0);
+        grid->addWidget(wall, row + 1, 1);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return ExportChoice{dialog.selectedFiles().constFirst(),
                         static_cast<int>(filters.indexOf(dialog.selectedNameFilter())),
-                        scale->value()};
+                        scale->value(), wall->value()};
 }
 
 namespace {

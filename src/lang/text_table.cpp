@@ -44,6 +44,8 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextFlipWholeStroke] = "Flip whole stroke";
     texts[kTextNormalsOutward] = "Normals outward";
     texts[kTextCoordinates] = "x %s  y %s  (%s x %s mm)";
+    texts[kTextExportWall] = "Wall (mm):";
+    texts[kTextExportDone] = "Exported %s";
     texts[kTextCauseReadOnlyFileSystem] = "The file system is read-only.";
     texts[kTextCausePermissionDenied] = "Permission denied.";
     texts[kTextCauseIsAFolder] = "It is a folder.";

@@ -47,6 +47,8 @@ enum TextId : int {
     kTextFlipWholeStroke = 32,
     kTextNormalsOutward = 33,
     kTextCoordinates = 34,
+    kTextExportWall = 35,
+    kTextExportDone = 36,
     // The system's causes of failed file operations (failure_cause.h), and the messages
     // of recovery copies, changed files and limits on language files.
     kTextCauseReadOnlyFileSystem = 60,

@@ -10,7 +10,7 @@
 
 namespace tv {
 
-enum class MsgIcon { Error, Question, Warning };
+enum class MsgIcon { Error, Question, Warning, Information };
 enum class MsgButtons { Ok, YesNo, YesNoCancel, RetryCancel };
 enum class MsgResult { Ok, Yes, No, Cancel, Retry };
 
@@ -20,6 +20,13 @@ struct ExportChoice {
     QString file_name;
     int filter_index = 0;
     double scale = 50.0;
+    double wall = 0.0;  // millimetres; 0 makes no walls of the strokes that bound no region
+};
+
+// The labels of the export dialog's fields.
+struct ExportLabels {
+    QString scale;
+    QString wall;
 };
 
 // The window of a task that runs on the user-interface thread, told how far the task is.
@@ -49,10 +56,10 @@ class Dialogs {
                                                               const QString& filter) = 0;
 
     // The export dialog: a save dialog (it asks before overwriting) with `filter` as above
-    // and a field for the scale, labelled `scale_label`; nothing when the user cancels.
+    // and fields for the scale and the wall thickness; nothing when the user cancels.
     [[nodiscard]] virtual std::optional<ExportChoice> exportFileName(
         const ExportChoice& preset, const QString& filter, const QString& caption,
-        const QString& scale_label) = 0;
+        const ExportLabels& labels) = 0;
 
     // A progress window that appears only once the task has taken half a second, so a
     // short task shows nothing, and lets the user cancel it.

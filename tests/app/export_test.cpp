@@ -103,7 +103,9 @@ TEST_F(ExportTest, FailedExportIsReportedInAMessageBox) {
     const std::string path = folder.file("missing/ring.stl");
     exportFromMenu(path, 0);
     ASSERT_EQ(dialogs->messages.size(), 1u);
-    EXPECT_EQ(dialogs->messages[0].text, form.uiFormat(kTextUnableToExport, {FormatArg(path)}));
+    // The system's cause follows on a line of its own.
+    EXPECT_TRUE(dialogs->messages[0].text.startsWith(
+        form.uiFormat(kTextUnableToExport, {FormatArg(path)}) + QLatin1Char('\n')));
     EXPECT_EQ(dialogs->messages[0].icon, MsgIcon::Error);
     EXPECT_TRUE(folder.names().empty());
 }
@@ -126,6 +128,28 @@ TEST_F(ExportTest, ThreeMfIsTheSameAsTheToolWrites) {
     EXPECT_EQ(editor_model.objects[0].size(), kRingTriangles);
     EXPECT_EQ(editor_model.unit, tool_model.unit);
     EXPECT_EQ(editor_model.objects, tool_model.objects);
+}
+
+// An open stroke is no solid: without a wall nothing is written and the user is told; with
+// one it prints, and a named document's export starts in its folder under its name.
+TEST_F(ExportTest, OpenStrokeNeedsAWallAndTheDialogStartsAtTheDocument) {
+    ObjectDocument vase = documentOfPoints(6);
+    const EncodeResult encoded = encodeObjectFile(vase);
+    test::writeBytes(folder.file("vase.tvl"), encoded.image);
+    dialogs->file_answers.push_back(QString::fromStdString(folder.file("vase.tvl")));
+    form.g_megnyitClick();
+    dialogs->messages.clear();
+
+    exportFromMenu(folder.file("vase.stl"), 0);
+    EXPECT_EQ(dialogs->export_presets.back().file_name.toStdString(), folder.file("vase.stl"));
+    ASSERT_EQ(dialogs->messages.size(), 1u);
+    EXPECT_EQ(dialogs->messages[0].text, form.uiText(kTextNothingToExport));
+    EXPECT_EQ(folder.names(), std::vector<std::string>{"vase.tvl"});
+
+    dialogs->export_answers.push_back(
+        ExportChoice{QString::fromStdString(folder.file("vase.stl")), 0, 50.0, 2.0});
+    child<QAction>("mi_export")->trigger();
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"vase.stl", "vase.tvl"}));
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, ViewPausesWhileAModalWindowIsOpen) {
             return std::nullopt;
         }
         std::optional<ExportChoice> exportFileName(const ExportChoice&, const QString&,
-                                                   const QString&, const QString&) override {
+                                                   const QString&, const ExportLabels&) override {
             while_open();
             return std::nullopt;
         }

@@ -53,7 +53,7 @@ std::optional<QString> ScriptedDialogs::openFileName(const QString& preset, cons
 std::optional<ExportChoice> ScriptedDialogs::exportFileName(const ExportChoice& preset,
                                                             const QString& filter,
                                                             const QString& /*caption*/,
-                                                            const QString& /*scale_label*/) {
+                                                            const ExportLabels& /*labels*/) {
     export_presets.push_back(preset);
     file_filters.push_back(filter);
     if (export_answers.empty()) {

@@ -44,7 +44,7 @@ class ScriptedDialogs final : public Dialogs {
     [[nodiscard]] std::optional<ExportChoice> exportFileName(const ExportChoice& preset,
                                                              const QString& filter,
                                                              const QString& caption,
-                                                             const QString& scale_label) override;
+                                                             const ExportLabels& labels) override;
     [[nodiscard]] std::unique_ptr<ProgressWindow> progress(const QString& caption,
                                                            const QString& text) override;
 
