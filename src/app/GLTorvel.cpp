@@ -46,6 +46,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     form_fomenu.show();
+    // Work an editor lost is offered back first, then the file named is opened.
+    QTimer::singleShot(0, &form_fomenu, [&form_fomenu] { form_fomenu.startRecovery(); });
     if (command_line.file) {
         // Opened from the event loop, so that its messages stand over the shown window.
         const QString path = QFile::decodeName(command_line.file->c_str());

@@ -15,6 +15,8 @@
 #include "lang/language_discovery.h"
 #include "lang/text_table.h"
 #include "objfile/file_ops.h"
+#include "objfile/recovery_folder.h"
+#include "objfile/recovery_session.h"
 #include "profile/profile_canvas.h"
 #include "profile/profile_model.h"
 #include "profile/profile_surface.h"
@@ -152,8 +154,21 @@ class Tform_fomenu final : public QMainWindow,
     // same checks, questions and messages; no question about unsaved changes.
     void openFile(const QString& name);
 
+    // Recovery of unsaved work, in `folder` (by default the user's recovery folder): offers
+    // the copies of editors that ended without saving, then keeps a copy of this one's
+    // modified document there, and writes it out when a signal ends the editor. Run once
+    // the window is shown.
+    void startRecovery(const std::string& folder = recoveryFolder());
+    // Writes the recovery copy of a modified document now (the timer's handler).
+    void writeRecoveryCopy();
+
     // Export of the solid on screen (the 3D view's context menu, Ctrl+E).
     void mi_exportClick();
+    void offerAbandonedCopies();
+    void discardRecoveryCopy();
+    void tellRecoveryFailure(int error);
+    void catchEndingSignals();
+    void endBySignal();
     // Tells how an export went: its failure, or what it changed or left out.
     void reportExport(const ExportResult& result, const QString& path);
 
@@ -304,6 +319,11 @@ class Tform_fomenu final : public QMainWindow,
     bool startup_failed = false;
 
     std::unique_ptr<Dialogs> dialogs_;
+    std::string recovery_folder_;
+    std::unique_ptr<RecoverySession> recovery_;
+    QTimer* recovery_timer_ = nullptr;
+    bool recovery_failure_told_ = false;
+    bool ending_by_signal_ = false;
     ProfileCanvas profile_canvas_;
     QString save_dialog_name_;  // the file name the save dialog last held
     QString open_dialog_name_;

@@ -45,12 +45,18 @@ void Tform_fomenu::g_ujClick() {
 }
 
 void Tform_fomenu::closeEvent(QCloseEvent* event) {
+    // A signal ends the editor without a question; the recovery copy keeps the work.
     bool can_close = true;
-    FormCloseQuery(can_close);
-    if (can_close) {
-        event->accept();
-    } else {
+    if (!ending_by_signal_) {
+        FormCloseQuery(can_close);
+    }
+    if (!can_close) {
         event->ignore();
+        return;
+    }
+    event->accept();
+    if (!ending_by_signal_) {
+        discardRecoveryCopy();
     }
 }
 

@@ -563,6 +563,13 @@ void EditorSession::openDocument(const ObjectDocument& document, const std::stri
     notify(kChangedEverything);
 }
 
+void EditorSession::restoreDocument(const ObjectDocument& document, const std::string& path) {
+    openDocument(document, path);
+    untitled_ = path.empty();
+    setModified(true);
+    notify(kChangedFile);
+}
+
 void EditorSession::documentSaved(const std::string& path, std::optional<FileIdentity> identity) {
     file_name_ = path;
     file_identity_ = identity;

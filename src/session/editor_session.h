@@ -162,6 +162,9 @@ class EditorSession {
     // `identity` is the file as it was read, to notice another program's changes.
     void openDocument(const ObjectDocument& document, const std::string& path,
                       std::optional<FileIdentity> identity = std::nullopt);
+    // Unsaved work brought back after the editor ended without saving it: the document,
+    // modified, under the file name it had (untitled when `path` is empty).
+    void restoreDocument(const ObjectDocument& document, const std::string& path);
     // The document was written to `path`, which is now the file `identity`.
     void documentSaved(const std::string& path, std::optional<FileIdentity> identity);
     // The document's file as it was last opened or saved; nothing when unknown.
