@@ -108,11 +108,14 @@ bool Tform_fomenu::gc2dKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 void Tform_fomenu::showCoordinates(TProfilePoint point) {
     const double scale = export_choice_.scale;
     const auto number = [](double value, int decimals) {
-        return FormatArg(QString::number(value, 'f', decimals).toStdString());
+        return QString::number(value, 'f', decimals).toStdString();
     };
+    const std::string x = number(point.x, 4);
+    const std::string y = number(point.y, 4);
+    const std::string x_mm = number(point.x * scale, 2);
+    const std::string y_mm = number(point.y * scale, 2);
     status_panels[0]->setText(
-        uiFormat(kTextCoordinates, {number(point.x, 4), number(point.y, 4),
-                                    number(point.x * scale, 2), number(point.y * scale, 2)}));
+        uiFormat(kTextCoordinates, {FormatArg(x), FormatArg(y), FormatArg(x_mm), FormatArg(y_mm)}));
 }
 
 void Tform_fomenu::gc2dMouseLeave() {
