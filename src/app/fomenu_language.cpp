@@ -70,15 +70,19 @@ void Tform_fomenu::Startup() {
 void Tform_fomenu::list_langSelect() {
     const std::string name = list_lang->currentText().toStdString();
     const std::optional<std::string> path = findLanguageFile(lang_dir.toStdString(), name);
-    std::optional<std::string> bytes;
+    TextFileRead read;
     if (path && FileOpenable(*path)) {
-        bytes = readFileBytes(*path);
+        read = readTextFile(*path);
     }
-    if (!bytes) {
-        dialogs().message(uiFormat(kTextLanguageMissing, {FormatArg(name)}), uiText(kTextError),
-                          MsgIcon::Error, MsgButtons::Ok);
+    if (read.status != TextFileRead::Status::Ok) {
+        // A file that is there but too large is refused for its size, not as missing.
+        const int text = read.status == TextFileRead::Status::TooLarge ? kTextLanguageTooLarge
+                                                                       : kTextLanguageMissing;
+        dialogs().message(uiFormat(text, {FormatArg(name)}), uiText(kTextError), MsgIcon::Error,
+                          MsgButtons::Ok);
         return;
     }
+    const std::optional<std::string> bytes = std::move(read.bytes);
     const int remembered = std::max(0, list_tip->currentIndex());
     WidgetLanguageTarget target(component_slots);
     {

@@ -39,20 +39,36 @@ void WidgetLanguageTarget::clearItems(int slot) {
 }
 
 void WidgetLanguageTarget::appendItem(int slot, const std::string& item) {
+    appendItems(slot, {item});
+}
+
+void WidgetLanguageTarget::appendItems(int slot, const std::vector<std::string>& added) {
     auto* list = qobject_cast<QComboBox*>(slots_[slot]);
     if (list == nullptr) {
         return;
     }
+    QStringList shown;
     if (slot != kSlotLanguageList) {
-        list->addItem(fromUtf8(item));
+        for (const std::string& item : added) {
+            shown.push_back(fromUtf8(item));
+        }
+        list->addItems(shown);
         return;
     }
-    // The language list keeps its items in alphabetical order.
+    // The language list keeps its items in alphabetical order: merged in one step, as
+    // inserting them one at a time would copy the list at every item.
     std::vector<std::string> items;
     for (int i = 0; i < list->count(); ++i) {
         items.push_back(list->itemText(i).toStdString());
     }
-    list->insertItem(static_cast<int>(sortedLanguagePosition(items, item)), fromUtf8(item));
+    for (const std::string& item : mergeLanguageNames(std::move(items), added)) {
+        shown.push_back(fromUtf8(item));
+    }
+    const QString current = list->currentText();
+    const int current_index = list->currentIndex();
+    list->clear();
+    list->addItems(shown);
+    list->setCurrentIndex(current_index < 0 ? -1 : list->findText(current));
 }
 
 void WidgetLanguageTarget::setCaption(int slot, const std::string& caption) {

@@ -12,6 +12,7 @@ class WidgetLanguageTarget final : public LanguageTarget {
 
     void clearItems(int slot) override;
     void appendItem(int slot, const std::string& item) override;
+    void appendItems(int slot, const std::vector<std::string>& items) override;
     void setCaption(int slot, const std::string& caption) override;
     void setHint(int slot, const std::string& hint) override;
 
