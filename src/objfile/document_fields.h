@@ -22,12 +22,10 @@ struct DocumentField {
 // One member of each of the three lights, which a file stores one after the other.
 template <class Lights, class T>
 struct PerLight {
+    constexpr PerLight(Lights& of, T ObjectLight::*field) : lights(of), member(field) {}
     Lights& lights;
     T ObjectLight::*member;
 };
-
-template <class Lights, class T>
-PerLight(Lights&, T ObjectLight::*) -> PerLight<Lights, T>;
 
 // Calls visit(field, value_of(documents)...) for every stored setting (the profile apart),
 // with the same field of each document side by side; a member of the lights comes as a
