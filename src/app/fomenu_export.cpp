@@ -114,8 +114,8 @@ void Tform_fomenu::reportExport(const ExportResult& result, const QString& path)
     }
     std::string text = formatText(ui_texts[kTextExportDone], {FormatArg(target)});
     for (const ExportWarning& warning : result.warnings) {
-        text += "\n" +
-                formatText(ui_texts[exportWarningText(warning.kind)], {FormatArg(warning.count)});
+        text += '\n';
+        text += formatText(ui_texts[exportWarningText(warning.kind)], {FormatArg(warning.count)});
     }
     dialogs().message(QString::fromStdString(text), uiText(kTextInformation), MsgIcon::Information,
                       MsgButtons::Ok);
