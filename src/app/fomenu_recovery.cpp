@@ -33,7 +33,10 @@ int signal_pipe[2] = {-1, -1};
 
 void onSignal(int signal_number) {
     const char byte = static_cast<char>(signal_number);
-    static_cast<void>(::write(signal_pipe[1], &byte, 1));
+    // A full pipe already holds a byte that wakes the loop: nothing more to do then.
+    if (::write(signal_pipe[1], &byte, 1) < 0) {
+        return;
+    }
 }
 
 }  // namespace
