@@ -327,7 +327,7 @@ class Tform_fomenu final : public QMainWindow,
     ProfileCanvas profile_canvas_;
     QString save_dialog_name_;  // the file name the save dialog last held
     QString open_dialog_name_;
-    ExportChoice export_choice_;  // the export dialog as it was last left
+    ExportChoice export_choice_;  // the export dialog's file and type as it was last left
     FileOps* file_ops_ = &posixFileOps();
     // Where the start-up looks for language files when the start directory has none.
     std::vector<std::string> language_fallback_dirs_;

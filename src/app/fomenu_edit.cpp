@@ -106,7 +106,7 @@ bool Tform_fomenu::gc2dKeyDown(int key, Qt::KeyboardModifiers modifiers) {
 }
 
 void Tform_fomenu::showCoordinates(TProfilePoint point) {
-    const double scale = export_choice_.scale;
+    const double scale = session_.exportMeasures().scale;
     const auto number = [](double value, int decimals) {
         return QString::number(value, 'f', decimals).toStdString();
     };

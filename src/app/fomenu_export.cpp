@@ -42,6 +42,8 @@ void Tform_fomenu::buildViewMenu() {
 void Tform_fomenu::mi_exportClick() {
     // A named document's export starts in its folder, under its name.
     ExportChoice preset = export_choice_;
+    preset.scale = session_.exportMeasures().scale;
+    preset.wall = session_.exportMeasures().wall;
     if (preset.file_name.isEmpty() && !session_.untitled()) {
         const QFileInfo document(fileName());
         const QString stem =
@@ -59,6 +61,7 @@ void Tform_fomenu::mi_exportClick() {
         meshFileOfName(chosen->file_name.toStdString(), chosen->filter_index);
     const QString path = QFileInfo(QString::fromStdString(file.path)).absoluteFilePath();
     export_choice_ = {path, chosen->filter_index, chosen->scale, chosen->wall};
+    session_.setExportMeasures({chosen->scale, chosen->wall});
 
     SolidExportSettings settings;
     settings.format = file.format;

@@ -348,6 +348,13 @@ void EditorSession::setTypedSegments(int typed) {
     }
 }
 
+void EditorSession::setExportMeasures(const ExportMeasures& measures) {
+    if (measures.scale != export_measures_.scale || measures.wall != export_measures_.wall) {
+        export_measures_ = measures;
+        notify(kChangedExport);
+    }
+}
+
 void EditorSession::setSegments(int segments) {
     const auto stored = static_cast<uint16_t>(kSegmentsRange.clamp(segments));
     typed_segments_ = stored;

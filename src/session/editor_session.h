@@ -29,7 +29,15 @@ enum SessionChange : unsigned {
     kChangedFile = 1u << 3,         // the file name or untitled
     kChangedOrientation = 1u << 4,  // the object's orientation or a one-off turn
     kChangedSelection = 1u << 5,    // the selected point or the edit mode
+    kChangedExport = 1u << 6,       // the export measures
     kChangedEverything = 0xFFFFFFFFu,
+};
+
+// The measures an export makes the solid with, as the export dialog was last left: they
+// belong to the editing session, not to the document.
+struct ExportMeasures {
+    double scale = 50.0;  // millimetres per profile unit
+    double wall = 0.0;    // millimetres; 0 makes no walls of the strokes that bound no region
 };
 
 class EditorSession {
@@ -65,6 +73,7 @@ class EditorSession {
     bool lit() const { return displayMode() >= 2; }
     // The step count as the user is typing it (any integer); the stored one is 3..999.
     int typedSegments() const { return typed_segments_; }
+    const ExportMeasures& exportMeasures() const { return export_measures_; }
 
     bool modified() const { return modified_; }
     bool untitled() const { return untitled_; }
@@ -121,6 +130,7 @@ class EditorSession {
     void setShowNormals(bool on);
     // The count as typed, shown at once; setSegments stores a count of 3..999.
     void setTypedSegments(int typed);
+    void setExportMeasures(const ExportMeasures& measures);
     void setSegments(int segments);
     void setColor(int index, uint32_t color);
     void setZoomPosition(int32_t position);
@@ -238,6 +248,7 @@ class EditorSession {
     bool grid_ = false;
     bool snap_ = true;
     int typed_segments_ = kDefaultSegments;
+    ExportMeasures export_measures_;
     bool modified_ = false;
     bool untitled_ = true;
     std::string file_name_;
