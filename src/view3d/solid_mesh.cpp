@@ -3,29 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 
+#include "view3d/revolve.h"
 #include "view3d/surface_frame.h"
 
 namespace tv {
 
 namespace {
-
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
-// The unit normal of the segment from p0 to p1: its direction turned a quarter turn
-// anticlockwise for the left side, clockwise for the right.
-TProfilePoint segmentNormal(const TProfilePoint& p0, const TProfilePoint& p1, bool left) {
-    const double dx = p1.x - p0.x;
-    const double dy = p1.y - p0.y;
-    double length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0 && std::isfinite(length))) {
-        // The squares under- or overflowed; hypot keeps distinct finite points apart.
-        length = std::hypot(dx, dy);
-    }
-    const double side = left ? 1.0 : -1.0;
-    return {side * -dy / length, side * dx / length};
-}
 
 double radiusOf(const TProfilePoint& p, Axis axis) {
     return axis == Axis::Y ? p.x : p.y;
@@ -38,8 +22,10 @@ MeshShell layOut(const ProfileChain& chain, Axis axis, int segments) {
     shell.normal_left = chain.normal_left;
     const size_t count = shell.points.size();
     for (size_t s = 0; s + 1 < count; ++s) {
+        // A segment whose two points coincide has no direction and gets no normal.
         shell.segment_normals.push_back(
-            segmentNormal(shell.points[s], shell.points[s + 1], shell.normal_left[s]));
+            segmentNormal(shell.points[s], shell.points[s + 1], shell.normal_left[s])
+                .value_or(TProfilePoint{}));
     }
     const size_t distinct = count - (shell.closed ? 1 : 0);
     for (size_t p = 0; p < distinct; ++p) {
@@ -65,11 +51,10 @@ MeshShell layOut(const ProfileChain& chain, Axis axis, int segments) {
 SolidMesh::SolidMesh(const std::vector<ProfileChain>& chains, Axis axis, int segments,
                      const MeshPlacement& placement)
     : axis_(axis), segments_(std::clamp(segments, 3, kMaxSegments)), placement_(placement) {
-    const double angle_step = kTwoPi / segments_;
-    for (int o = 0; o < segments_; ++o) {
-        cos_.push_back(std::cos(o * angle_step));
-        sin_.push_back(std::sin(o * angle_step));
-    }
+    forEachMeridian(segments_, segments_, [this](int, double c, double s) {
+        cos_.push_back(c);
+        sin_.push_back(s);
+    });
     double lowest = std::numeric_limits<double>::infinity();
     for (const ProfileChain& chain : chains) {
         MeshShell shell = layOut(chain, axis, segments_);
@@ -114,19 +99,13 @@ Vec3 SolidMesh::turn(const Vec3& d) const {
 }
 
 Vec3 SolidMesh::position(const MeshShell& shell, size_t p, int o) const {
-    const TProfilePoint& q = shell.points[p];
-    if (axis_ == Axis::Y) {
-        return place(q.x * cos_[o], q.y, q.x * sin_[o]);
-    }
-    return place(q.x, q.y * cos_[o], q.y * sin_[o]);
+    const MeridianVector v = onMeridian(shell.points[p], axis_, cos_[o], sin_[o]);
+    return place(v.x, v.y, v.z);
 }
 
 Vec3 SolidMesh::normal(const MeshShell& shell, size_t s, int o) const {
-    const TProfilePoint& n = shell.segment_normals[s];
-    if (axis_ == Axis::Y) {
-        return turn({n.x * cos_[o], n.y, n.x * sin_[o]});
-    }
-    return turn({n.x, n.y * cos_[o], n.y * sin_[o]});
+    const MeridianVector n = onMeridian(shell.segment_normals[s], axis_, cos_[o], sin_[o]);
+    return turn({n.x, n.y, n.z});
 }
 
 }  // namespace tv

@@ -11,6 +11,7 @@
 #include <concepts>
 
 #include "view3d/gl_layer.h"
+#include "view3d/revolve.h"
 #include "view3d/surface_frame.h"
 
 namespace tv {
@@ -31,17 +32,6 @@ struct LineEndColors {
 };
 
 namespace surface_detail {
-
-// A profile-plane vector (a scaled point or a normal) turned to the meridian with cosine c
-// and sine s: about Y, x is the radius; about X, y is.
-template <Axis A>
-struct Turned {
-    double x, y, z;
-    Turned(const TProfilePoint& p, double c, double s)
-        : x(A == Axis::Y ? p.x * c : p.x),
-          y(A == Axis::Y ? p.y : p.y * c),
-          z(A == Axis::Y ? p.x * s : p.y * s) {}
-};
 
 // Calls fn(k, n_prev, n_k) for every segment that is drawn, in increasing k. n_prev is
 // the normal carried along the stroke: the normal of the segment drawn last in this stroke,
@@ -85,16 +75,16 @@ void emitStripsAbout(const SurfaceFrame& frame, Sink& sink) {
             const double c = frame.meridian_cos[o];
             const double s = frame.meridian_sin[o];
             if constexpr (WithNormals) {
-                const Turned<A> n(n_prev, c, s);
+                const MeridianVector n = onMeridian<A>(n_prev, c, s);
                 sink.normal(n.x, n.y, n.z);
             }
-            const Turned<A> v0(p0, c, s);
+            const MeridianVector v0 = onMeridian<A>(p0, c, s);
             sink.vertex(v0.x, v0.y, v0.z);
             if constexpr (WithNormals) {
-                const Turned<A> n(n_k, c, s);
+                const MeridianVector n = onMeridian<A>(n_k, c, s);
                 sink.normal(n.x, n.y, n.z);
             }
-            const Turned<A> v1(p1, c, s);
+            const MeridianVector v1 = onMeridian<A>(p1, c, s);
             sink.vertex(v1.x, v1.y, v1.z);
         }
         sink.end();
@@ -114,7 +104,8 @@ void emitWireFrameAbout(const SurfaceFrame& frame, Sink& sink) {
         sink.begin(gl::kLineStrip);
         if (!lone_end) {
             for (int o = 0; o <= frame.segments; ++o) {
-                const Turned<A> v(p, frame.meridian_cos[o], frame.meridian_sin[o]);
+                const MeridianVector v =
+                    onMeridian<A>(p, frame.meridian_cos[o], frame.meridian_sin[o]);
                 sink.vertex(v.x, v.y, v.z);
             }
         }
@@ -129,8 +120,8 @@ void emitWireFrameAbout(const SurfaceFrame& frame, Sink& sink) {
         for (int o = 1; o <= frame.segments; ++o) {
             const double c = frame.meridian_cos[o];
             const double s = frame.meridian_sin[o];
-            const Turned<A> v0(p0, c, s);
-            const Turned<A> v1(p, c, s);
+            const MeridianVector v0 = onMeridian<A>(p0, c, s);
+            const MeridianVector v1 = onMeridian<A>(p, c, s);
             sink.vertex(v0.x, v0.y, v0.z);
             sink.vertex(v1.x, v1.y, v1.z);
         }
@@ -141,8 +132,8 @@ void emitWireFrameAbout(const SurfaceFrame& frame, Sink& sink) {
 template <Axis A, SurfaceSink Sink>
 void emitNormalLine(Sink& sink, const LineEndColors& colors, const TProfilePoint& point,
                     const TProfilePoint& normal, double c, double s) {
-    const Turned<A> v(point, c, s);
-    const Turned<A> n(normal, c, s);
+    const MeridianVector v = onMeridian<A>(point, c, s);
+    const MeridianVector n = onMeridian<A>(normal, c, s);
     sink.color(colors.first[0], colors.first[1], colors.first[2]);
     sink.vertex(v.x, v.y, v.z);
     sink.color(colors.second[0], colors.second[1], colors.second[2]);

@@ -2,35 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <optional>
+
+#include "view3d/revolve.h"
 
 namespace tv {
 
 namespace {
 
-constexpr double kTwoPi = 2.0 * std::numbers::pi;
-
 bool finite(TProfilePoint p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
-}
-
-// The segment from `from` to `to` with link mark `link`: its normal is the direction
-// turned a quarter turn anticlockwise, flipped for a negative link.
-SegmentKind segmentNormal(TProfilePoint from, TProfilePoint to, int8_t link,
-                          TProfilePoint& normal) {
-    const double dx = to.x - from.x;
-    const double dy = to.y - from.y;
-    double length = std::sqrt(dx * dx + dy * dy);
-    if (!(length > 0.0 && std::isfinite(length))) {
-        // The squares under- or overflowed; hypot keeps distinct finite points apart.
-        length = std::hypot(dx, dy);
-    }
-    if (length == 0.0) {
-        return SegmentKind::kZeroLength;
-    }
-    const double side = link > 0 ? 1.0 : -1.0;
-    normal = {side * -dy / length, side * dx / length};
-    return finite(normal) ? SegmentKind::kRegular : SegmentKind::kBroken;
 }
 
 }  // namespace
@@ -42,12 +23,10 @@ void SurfaceFrame::prepare(const ProfileModel& profile, Axis new_axis, double zo
     segments = std::clamp(new_segments, 0, kMaxSegments);
 
     if (segments > 0) {
-        const double angle_step = kTwoPi / segments;
-        for (int o = 0; o <= segments; ++o) {
-            const double theta = o * angle_step;
-            meridian_cos[o] = std::cos(theta);
-            meridian_sin[o] = std::sin(theta);
-        }
+        forEachMeridian(segments, segments + 1, [this](int o, double c, double s) {
+            meridian_cos[o] = c;
+            meridian_sin[o] = s;
+        });
     }
 
     for (int k = 0; k < point_count; ++k) {
@@ -62,9 +41,12 @@ void SurfaceFrame::prepare(const ProfileModel& profile, Axis new_axis, double zo
             segment_kind[k] = SegmentKind::kNone;
         } else if (!point_finite[k - 1] || !point_finite[k]) {
             segment_kind[k] = SegmentKind::kBroken;
+        } else if (const std::optional<TProfilePoint> normal =
+                       segmentNormal(profile.points[k - 1], profile.points[k], link > 0)) {
+            segment_normal[k] = *normal;
+            segment_kind[k] = finite(*normal) ? SegmentKind::kRegular : SegmentKind::kBroken;
         } else {
-            segment_kind[k] =
-                segmentNormal(profile.points[k - 1], profile.points[k], link, segment_normal[k]);
+            segment_kind[k] = SegmentKind::kZeroLength;
         }
     }
 }
