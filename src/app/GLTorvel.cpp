@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &form_fomenu, [&form_fomenu] { form_fomenu.startRecovery(); });
     if (command_line.file) {
         // Opened from the event loop, so that its messages stand over the shown window.
-        const QString path = QFile::decodeName(command_line.file->c_str());
-        QTimer::singleShot(0, &form_fomenu, [&form_fomenu, path] { form_fomenu.openFile(path); });
+        QTimer::singleShot(0, &form_fomenu, [&form_fomenu, path = *command_line.file] {
+            form_fomenu.openFile(path);
+        });
     }
     return QApplication::exec();
 }

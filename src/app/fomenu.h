@@ -4,6 +4,7 @@
 // operations. The texts of the interface are the window's own.
 #pragma once
 
+#include <QFile>
 #include <QImage>
 #include <QMainWindow>
 #include <array>
@@ -152,7 +153,8 @@ class Tform_fomenu final : public QMainWindow,
     void g_megnyitClick();
     // Reads `name` into the document as Open does once its dialog has given the name: the
     // same checks, questions and messages; no question about unsaved changes.
-    void openFile(const QString& name);
+    // `name` is the system's bytes, so that any name the system can open opens.
+    void openFile(const std::string& name);
 
     // Recovery of unsaved work, in `folder` (by default the user's recovery folder): offers
     // the copies of editors that ended without saving, then keeps a copy of this one's
@@ -191,7 +193,7 @@ class Tform_fomenu final : public QMainWindow,
     // What the program keeps, for reading.
     const ProfileModel& profileModel() const { return session_.profile(); }
     bool isUntitled() const { return session_.untitled(); }
-    QString fileName() const { return QString::fromStdString(session_.fileName()); }
+    QString fileName() const { return QFile::decodeName(session_.fileName().c_str()); }
     bool startupFailed() const { return startup_failed; }  // no language file: the program ends
     const ComponentSlots& componentSlots() const { return component_slots; }
 

@@ -43,7 +43,7 @@ void Tform_fomenu::dropEvent(QDropEvent* event) {
     // file manager the file came from is not held up while they wait for an answer.
     QTimer::singleShot(0, this, [this, path] {
         if (mayDiscardChanges()) {
-            openFile(path);
+            openFile(QFile::encodeName(path).toStdString());
         }
     });
 }

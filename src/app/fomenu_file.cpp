@@ -38,7 +38,7 @@ bool Tform_fomenu::g_mentClick(QToolButton* sender) {
     if (!session_.untitled() && FileOpenable(session_.fileName())) {
         save_dialog_name_ = fileName();
     }
-    QString target;
+    std::string target;
     if (save_as || session_.untitled()) {
         // The dialog takes only a name in a folder that exists: a name in any other
         // folder is reported as a file that cannot be saved, and the dialog comes back.
@@ -50,7 +50,7 @@ bool Tform_fomenu::g_mentClick(QToolButton* sender) {
             }
             save_dialog_name_ = *chosen;
             if (QFileInfo(*chosen).absoluteDir().exists()) {
-                target = *chosen;
+                target = QFile::encodeName(*chosen).toStdString();
                 break;
             }
             showError(kTextUnableToSave, QFileInfo(*chosen).absoluteFilePath());
@@ -58,11 +58,10 @@ bool Tform_fomenu::g_mentClick(QToolButton* sender) {
     } else {
         // A named document is saved under its own name, also when its file has been
         // moved or deleted since it was opened.
-        target = fileName();
+        target = session_.fileName();
     }
-    target = QString::fromStdString(withObjectExtension(target.toStdString()));
-    save_dialog_name_ = target;
-    const std::string path = QFileInfo(target).absoluteFilePath().toStdString();
+    const std::string path = absoluteFileName(withObjectExtension(target));
+    save_dialog_name_ = QFile::decodeName(path.c_str());
 
     // Another program's changes are not written over unasked.
     if (!session_.untitled() && path == session_.fileName() && session_.fileIdentity() &&
@@ -71,7 +70,7 @@ bool Tform_fomenu::g_mentClick(QToolButton* sender) {
         return false;
     }
     const std::optional<FileIdentity> written =
-        writeDocumentFile(target.toStdString(), *image, ui_texts, talk, *file_ops_);
+        writeDocumentFile(path, *image, ui_texts, talk, *file_ops_);
     if (!written) {
         return false;
     }
@@ -88,19 +87,19 @@ void Tform_fomenu::g_megnyitClick() {
     if (!chosen) {
         return;
     }
-    openFile(*chosen);
+    openFile(QFile::encodeName(*chosen).toStdString());
 }
 
-void Tform_fomenu::openFile(const QString& name) {
-    const QString path = QFileInfo(name).absoluteFilePath();
-    open_dialog_name_ = path;
+void Tform_fomenu::openFile(const std::string& name) {
+    const std::string path = absoluteFileName(name);
+    open_dialog_name_ = QFile::decodeName(path.c_str());
     DialogFileTalk talk(dialogs(), ui_texts);
     const std::optional<OpenedFile> opened =
-        openDocumentFile(path.toStdString(), session_.continuous(), ui_texts, talk, *file_ops_);
+        openDocumentFile(path, session_.continuous(), ui_texts, talk, *file_ops_);
     if (!opened) {
         return;
     }
-    session_.openDocument(opened->document, path.toStdString(), opened->identity);
+    session_.openDocument(opened->document, path, opened->identity);
     export_choice_.file_name.clear();  // the next export starts at this document
     layout_changed = true;
     gc2dPaint();

@@ -1,7 +1,9 @@
 #include "objfile/object_file_name.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "util/vex1.h"
 
@@ -13,6 +15,12 @@ std::string withObjectExtension(const std::string& name) {
     const size_t tail = std::min<size_t>(name.size(), 4);
     const std::string_view ending = std::string_view(name).substr(name.size() - tail);
     return UpperCaseHuUtf8(ending) == ".TVL" ? name : name + ".tvl";
+}
+
+std::string absoluteFileName(const std::string& name) {
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(name, failure);
+    return failure ? name : absolute.lexically_normal().string();
 }
 
 }  // namespace tv

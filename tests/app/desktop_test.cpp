@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <filesystem>
 
 #include "app_fixture.h"
 
@@ -44,7 +45,7 @@ class DesktopTest : public test::AppFixture {
 TEST_F(DesktopTest, FileOfTheCommandLineOpensNamedWithItsFullPathOrIsReportedMissing) {
     const QString full = objectFile("vase.tvl", 5);
     // The command line may name the file relative to the start folder.
-    form.openFile(QDir::current().relativeFilePath(full));
+    form.openFile(QDir::current().relativeFilePath(full).toStdString());
     EXPECT_EQ(form.profileModel().pointCount(), 5);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("OpenGL Torvelle [%1]").arg(full));
     EXPECT_FALSE(form.IsModified());
@@ -52,12 +53,23 @@ TEST_F(DesktopTest, FileOfTheCommandLineOpensNamedWithItsFullPathOrIsReportedMis
 
     form.g_ujClick();
     const QString missing = QString::fromStdString(folder.file("missing.tvl"));
-    form.openFile(missing);
+    form.openFile(missing.toStdString());
     ASSERT_EQ(dialogs->messages.size(), 1u);
     EXPECT_EQ(dialogs->messages[0].text, QStringLiteral("Cannot open %1").arg(missing));
     EXPECT_EQ(dialogs->messages[0].caption, QStringLiteral("Error"));
     EXPECT_TRUE(form.isUntitled());
     EXPECT_EQ(form.windowTitle(), QStringLiteral("OpenGL Torvelle [Untitled]"));
+
+    // A name that is not valid UTF-8 opens, and Save writes back to that very name.
+    const std::string latin1 = folder.file("v\xE9se.tvl");
+    std::filesystem::copy_file(full.toStdString(), latin1);
+    form.openFile(latin1);
+    EXPECT_EQ(form.profileModel().pointCount(), 5);
+    EXPECT_EQ(form.session().fileName(), latin1);
+    click(QPoint(100, 100));
+    EXPECT_TRUE(form.g_mentClick(nullptr));
+    EXPECT_EQ(test::readBytes(latin1), encodeObjectFile(form.session().document()).image);
+    EXPECT_EQ(dialogs->messages.size(), 1u);
 }
 
 TEST_F(DesktopTest, DroppedObjectFileOpensAfterTheSaveQuestion) {
@@ -108,7 +120,7 @@ TEST_F(DesktopTest, FileKeysRunTheFileCommandsAndShowInTheToolTips) {
     press(Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs->file_presets.size(), 1u);
     EXPECT_FALSE(form.IsModified());
-    form.openFile(named);
+    form.openFile(named.toStdString());
     EXPECT_EQ(form.profileModel().pointCount(), 4);
 
     dialogs->file_answers.push_back(std::nullopt);
