@@ -89,11 +89,19 @@ ObjectDocument documentOf(const std::vector<test::Stroke>& strokes, Axis axis, i
     return doc;
 }
 
-TEST(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
-    if (std::system("command -v admesh > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "admesh is not installed (Debian package admesh): not checked";
+// Skips a test when admesh is not installed; gives it a scratch folder.
+class ToolExportAdmesh : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v admesh > /dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "admesh is not installed (Debian package admesh): not checked";
+        }
     }
     test::ScratchFolder folder;
+};
+using ToolMeasureAdmesh = ToolExportAdmesh;
+
+TEST_F(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
     const std::string in = folder.file("in.tvl");
     const std::string out = folder.file("solid.stl");
     test::forEachClosedCase([&in, &out](const test::ClosedCase& c) {
@@ -118,11 +126,7 @@ TEST(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
     });
 }
 
-TEST(ToolMeasureAdmesh, VolumeAndSizesOfAVaseWithAWallAreThoseOfTheExportedFile) {
-    if (std::system("command -v admesh > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "admesh is not installed (Debian package admesh): not checked";
-    }
-    test::ScratchFolder folder;
+TEST_F(ToolMeasureAdmesh, VolumeAndSizesOfAVaseWithAWallAreThoseOfTheExportedFile) {
     const std::string in = folder.file("vase.tvl");
     const std::string out = folder.file("vase.stl");
     const test::Stroke vase = {{0.0, -0.6}, {0.3, -0.6}, {0.5, -0.1}, {0.25, 0.4}, {0.35, 0.6}};
