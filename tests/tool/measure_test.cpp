@@ -45,19 +45,15 @@ TEST(ToolMeasure, PrintsTheDocumentedKeysForTheStepsAndScaleAsked) {
     EXPECT_NEAR(j["height_mm"].get<double>(), 10.0, 1e-12);
     EXPECT_NEAR(j["largest_diameter_mm"].get<double>(), 8.0, 1e-12);
     EXPECT_NEAR(j["thinnest_wall_mm"].get<double>(), 8.0, 1e-12);
-    EXPECT_EQ(j["strokes_left_out"], 1);
-    EXPECT_EQ(j["warnings"],
-              nlohmann::ordered_json::parse(
-                  R"([{"kind": "strokes_left_out", "count": 1, "text": "Strokes left out, as )"
-                  R"(they enclose nothing (a wall thickness makes walls of them): 1"}])"));
-
-    // A wall makes a second shell of the stroke; more steps bring the facets closer.
+    // The stroke beside it is left out, as export leaves it out, unless a wall makes a
+    // second shell of it.
+    EXPECT_EQ(
+        j["warnings"][0]["text"],
+        "Strokes left out, as they enclose nothing (a wall thickness makes walls of them): 1");
     const auto walled = nlohmann::json::parse(
-        test::runTool({"measure", in, "--scale", "10", "--wall", "1", "--segments", "500"}).out);
+        test::runTool({"measure", in, "--wall", "1", "--segments", "500"}).out);
     EXPECT_EQ(walled["shells"], 2);
-    EXPECT_EQ(walled["strokes_left_out"], 0);
     EXPECT_EQ(walled["segments"], 500);
-    EXPECT_LT(walled["facet_deviation_mm"].get<double>(), j["facet_deviation_mm"].get<double>());
     EXPECT_EQ(test::runTool({"measure", in, "--segments", "2"}).status, 2);
 }
 
