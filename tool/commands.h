@@ -8,6 +8,7 @@ namespace tv::tool {
 [[nodiscard]] int runInfo(const ToolOptions& options);
 [[nodiscard]] int runConvert(const ToolOptions& options);
 [[nodiscard]] int runExport(const ToolOptions& options);
+[[nodiscard]] int runMeasure(const ToolOptions& options);
 // `program` is argv[0], for the GUI application object the OpenGL context needs.
 [[nodiscard]] int runRender(const ToolOptions& options, char* program);
 

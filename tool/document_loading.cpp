@@ -33,4 +33,21 @@ std::unique_ptr<LoadedDocument> loadDocument(const std::string& path) {
     return opened ? std::make_unique<LoadedDocument>(std::move(*opened)) : nullptr;
 }
 
+std::unique_ptr<ProfileModel> profileOf(const ObjectDocument& doc) {
+    auto profile = std::make_unique<ProfileModel>();
+    profile->replace(doc.profile.count, doc.profile.links.data(), doc.profile.points.data(),
+                     !doc.continuous);
+    return profile;
+}
+
+SolidExportSettings solidSettings(const ObjectDocument& doc, const ToolOptions& options) {
+    SolidExportSettings settings;
+    settings.format = options.mesh_format;
+    settings.axis = doc.axis_x ? Axis::X : Axis::Y;
+    settings.segments = options.segments.value_or(doc.segments);
+    settings.scale = options.scale;
+    settings.wall = options.wall;
+    return settings;
+}
+
 }  // namespace tv::tool

@@ -5,7 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "objfile/solid_export.h"
+#include "profile/profile_model.h"
 #include "session/document_files.h"
+#include "tool/tool_options.h"
 
 namespace tv::tool {
 
@@ -26,5 +29,12 @@ class StandardErrorTalk final : public FileTalk {
 // (a newer version, a flat legacy image, a file of the DOS edition) is reported as one
 // line each, and the file is read anyway.
 [[nodiscard]] std::unique_ptr<LoadedDocument> loadDocument(const std::string& path);
+
+// The document's profile, as the editor holds it.
+std::unique_ptr<ProfileModel> profileOf(const ObjectDocument& doc);
+
+// The solid of the document as the options turn it: its axis, the options' steps (the
+// document's when absent), scale and wall, in the options' format.
+SolidExportSettings solidSettings(const ObjectDocument& doc, const ToolOptions& options);
 
 }  // namespace tv::tool

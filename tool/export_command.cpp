@@ -18,15 +18,8 @@ int runExport(const ToolOptions& options) {
         return kExitFailed;
     }
     const ObjectDocument& doc = loaded->document;
-    const auto profile = std::make_unique<ProfileModel>();
-    profile->replace(doc.profile.count, doc.profile.links.data(), doc.profile.points.data(),
-                     !doc.continuous);
-    SolidExportSettings settings;
-    settings.format = options.mesh_format;
-    settings.axis = doc.axis_x ? Axis::X : Axis::Y;
-    settings.segments = options.segments.value_or(doc.segments);
-    settings.scale = options.scale;
-    settings.wall = options.wall;
+    const std::unique_ptr<ProfileModel> profile = profileOf(doc);
+    SolidExportSettings settings = solidSettings(doc, options);
     settings.look.name = std::filesystem::path(options.input).stem().string();
     settings.look.color = static_cast<uint32_t>(doc.colors[kColorObject]);
     settings.look.opacity = deriveValues(doc).opacity;

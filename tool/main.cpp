@@ -1,4 +1,4 @@
-// torvelle-tool: checks, converts, exports and renders the editor's object files from the
+// torvelle-tool: checks, converts, exports, measures and renders the editor's object files from the
 // command line, on the same core as the editor.
 #include <cstdio>
 #include <string>
@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
             return runConvert(options);
         case Command::Export:
             return runExport(options);
+        case Command::Measure:
+            return runMeasure(options);
         case Command::Render:
             return runRender(options, argv[0]);
     }

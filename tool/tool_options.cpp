@@ -17,9 +17,8 @@ struct CommandShape {
 };
 
 constexpr CommandShape kCommands[] = {
-    {"info", Command::Info, 1},
-    {"convert", Command::Convert, 2},
-    {"export", Command::Export, 2},
+    {"info", Command::Info, 1},     {"convert", Command::Convert, 2},
+    {"export", Command::Export, 2}, {"measure", Command::Measure, 1},
     {"render", Command::Render, 2},
 };
 
@@ -51,17 +50,19 @@ ParsedCommandLine usageError(std::string error) {
 
 // Applies one option of the command; returns an error text, empty when it was accepted.
 std::string applyOption(ToolOptions& options, std::string_view name, std::string_view value) {
-    const bool is_export = options.command == Command::Export;
+    // The solid's options, which measuring takes as exporting does.
+    const bool turns_solid =
+        options.command == Command::Export || options.command == Command::Measure;
     const bool is_render = options.command == Command::Render;
-    if (is_export && name == "--segments") {
+    if (turns_solid && name == "--segments") {
         options.segments = parseInt(value, kSegmentsRange.min, kSegmentsRange.max);
         return options.segments ? "" : "--segments takes a whole number from 3 to 999";
     }
-    if (is_export && name == "--scale") {
+    if (turns_solid && name == "--scale") {
         options.scale = parseNumber(value, kMaxScale, false);
         return options.scale ? "" : "--scale takes a number of millimetres above 0, up to 1000000";
     }
-    if (is_export && name == "--wall") {
+    if (turns_solid && name == "--wall") {
         const std::optional<double> wall = parseNumber(value, kMaxWall, true);
         options.wall = wall.value_or(0.0);
         return wall ? "" : "--wall takes a number of millimetres from 0 to 10000";
@@ -172,6 +173,10 @@ const char* usageText() {
            "      with the axis as +Z; glTF the same in metres with the axis as +Y; OBJ\n"
            "      keeps the view's coordinates, in profile units by default. What the\n"
            "      export changed or left out is told on standard error.\n"
+           "  measure IN [--segments N] [--scale MM_PER_UNIT] [--wall MM]\n"
+           "      Print the measures of the solid export writes to STL (the same steps,\n"
+           "      scale and walls) as JSON: sizes, volumes, areas, facet deviation, the\n"
+           "      thinnest wall and export's warnings.\n"
            "  render IN OUT.png [--size WxH] [--mode 0..3] [--frames N]\n"
            "      Draw the document as the editor's 3D view does and write the last frame as\n"
            "      PNG (default size 640x480; mode 0 wire frame, 1 solid, 2 flat, 3 smooth;\n"

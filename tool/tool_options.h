@@ -17,7 +17,7 @@ enum ExitStatus : int {
     kExitUsage = 2,
 };
 
-enum class Command { Help, Info, Convert, Export, Render };
+enum class Command { Help, Info, Convert, Export, Measure, Render };
 
 // Limits of the options; the segment count has the range of the editor's spin edit.
 inline constexpr int kMinImageSide = 3;  // the view keeps a two-pixel margin
@@ -33,9 +33,9 @@ struct ToolOptions {
     std::string input;
     std::string output;
     MeshFormat mesh_format = MeshFormat::Stl;  // export: by the output's extension
-    std::optional<int> segments;               // export: the document's when absent
-    std::optional<double> scale;               // export: the format's when absent
-    double wall = 0.0;                         // export: wall thickness, 0 for none
+    std::optional<int> segments;               // export, measure: the document's when absent
+    std::optional<double> scale;               // export, measure: the format's when absent
+    double wall = 0.0;                         // export, measure: wall thickness, 0 for none
     int width = kDefaultImageWidth;            // render
     int height = kDefaultImageHeight;
     std::optional<int> display_mode;  // render: the document's when absent

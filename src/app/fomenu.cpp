@@ -75,6 +75,7 @@ Tform_fomenu::Tform_fomenu(QWidget* parent) : QMainWindow(parent) {
 }
 
 Tform_fomenu::~Tform_fomenu() {
+    finishMeasuring();
     // The view and the tool windows hold references to the session and the frame counters,
     // members of this window that are gone by the time QWidget deletes the children: they
     // go first.
@@ -261,6 +262,7 @@ void Tform_fomenu::buildStatusBar() {
         bar->addWidget(panel);
         status_panels[i] = panel;
     }
+    buildMeasurePanel();
 }
 
 void Tform_fomenu::connectHandlers() {
@@ -409,7 +411,13 @@ void Tform_fomenu::FormResize() {
     const int right_of_left_bands = 11 + 321 + Band::kGripWidth + 4;
     panel_3d->placeContentAt(QPoint(std::max(panel_view->x() + 10, right_of_left_bands), 2));
 
-    status_panels[0]->setFixedWidth(std::max(0, width() - 200));
+    fitStatusPanels();
+}
+
+void Tform_fomenu::fitStatusPanels() {
+    // The hint panel takes what the other panels and the read-out of the solid leave.
+    const int readout = status_measure != nullptr ? status_measure->width() : 0;
+    status_panels[0]->setFixedWidth(std::max(0, width() - 200 - readout));
 }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/component_slots.h"
@@ -18,6 +19,7 @@
 #include "objfile/file_ops.h"
 #include "objfile/recovery_folder.h"
 #include "objfile/recovery_session.h"
+#include "objfile/solid_measure.h"
 #include "profile/profile_canvas.h"
 #include "profile/profile_model.h"
 #include "profile/profile_surface.h"
@@ -37,6 +39,7 @@ class QLabel;
 class QMenu;
 class QSlider;
 class QTimer;
+class QThread;
 class QToolButton;
 
 namespace tv {
@@ -218,6 +221,18 @@ class Tform_fomenu final : public QMainWindow,
     void editMouseDown(Qt::MouseButton button, int x, int y);
     // The position in profile units and in millimetres at the export scale, in panel 0.
     void showCoordinates(TProfilePoint point);
+    // The read-out of the solid export writes, in its panel at the right end of the status
+    // bar: measured again a moment after the profile, the axis, the steps or the export's
+    // scale or wall changed, at most once a moment while they go on changing.
+    void buildMeasurePanel();
+    void fitStatusPanels();
+    void measureLater(unsigned changes);
+    void measureNow();
+    void measureDone();
+    void finishMeasuring();
+    void showMeasure();
+    SolidExportSettings measureSettings(double scale, double wall) const;
+    QString measureReadout(const SolidMeasures& measures) const;
     // The standard views in the view's context menu and on its keys, and its mouse.
     void buildViewCommands();
     // A burst of the wheel is one undo step; a command that follows ends it.
@@ -286,6 +301,21 @@ class Tform_fomenu final : public QMainWindow,
     std::array<QAction*, 8> mi_views{};  // the standard views and Reset view
     std::array<QLabel*, 4> status_panels{};
     QTimer* Timer = nullptr;
+    QLabel* status_measure = nullptr;
+    QTimer* measure_timer_ = nullptr;
+    // What the shown measures were taken of; absent once the profile changed.
+    std::optional<SolidExportSettings> measured_as_;
+    SolidMeasures measures_;
+    // A measurement runs on a thread of its own, on a copy of the profile: with walls at
+    // the largest profiles it takes longer than many repaints.
+    struct MeasureJob {
+        ProfileModel profile;
+        SolidExportSettings settings;
+        SolidMeasures result;
+    };
+    std::unique_ptr<MeasureJob> measure_job_;
+    QThread* measure_thread_ = nullptr;
+    bool profile_changed_while_measuring_ = false;
 
     // A drag in the 3D view turns the object (orbit) or moves it (pan).
     enum class ViewDrag { None, Orbit, Pan };

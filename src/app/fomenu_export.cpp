@@ -51,9 +51,14 @@ void Tform_fomenu::mi_exportClick() {
         preset.file_name =
             QString::fromStdString(meshFileOfName(stem.toStdString(), preset.filter_index).path);
     }
-    const std::optional<ExportChoice> chosen =
-        dialogs().exportFileName(preset, uiText(kTextExportFilter), uiText(kTextExportCaption),
-                                 ExportLabels{uiText(kTextExportScale), uiText(kTextExportWall)});
+    const ExportLabels labels{
+        uiText(kTextExportScale), uiText(kTextExportWall), uiText(kTextMeasureLabel),
+        [this](double scale, double wall) {
+            return measureReadout(measureSolid(session_.profile(), measureSettings(scale, wall),
+                                               MeasureScope::Glance));
+        }};
+    const std::optional<ExportChoice> chosen = dialogs().exportFileName(
+        preset, uiText(kTextExportFilter), uiText(kTextExportCaption), labels);
     if (!chosen) {
         return;
     }

@@ -95,6 +95,7 @@ void Tform_fomenu::list_langSelect() {
                           });
     }
     showSession(kChangedModified);
+    showMeasure();
     if (session_.untitled()) {
         updateCaption();
     }

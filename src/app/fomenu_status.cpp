@@ -49,6 +49,7 @@ void Tform_fomenu::updateCaption() {
 
 void Tform_fomenu::showSession(unsigned changes) {
     gl_view->requestFrame();
+    measureLater(changes);
     if ((changes & kChangedSettings) != 0) {
         showSettings();
     }

@@ -147,12 +147,24 @@ std::optional<ExportChoice> QtDialogs::exportFileName(const ExportChoice& preset
     wall->setRange(0.0, 1000.0);
     wall->setSingleStep(0.4);
     wall->setValue(preset.wall);
+    auto* solid = new QLabel(&dialog);
+    solid->setObjectName(QStringLiteral("export_solid"));
+    if (labels.readout) {
+        const auto show = [solid, scale, wall, readout = labels.readout] {
+            solid->setText(readout(scale->value(), wall->value()));
+        };
+        show();
+        QObject::connect(scale, &QDoubleSpinBox::valueChanged, solid, show);
+        QObject::connect(wall, &QDoubleSpinBox::valueChanged, solid, show);
+    }
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
         const int row = grid->rowCount();
         grid->addWidget(new QLabel(labels.scale, &dialog), row, 0);
         grid->addWidget(scale, row, 1);
         grid->addWidget(new QLabel(labels.wall, &dialog), row + 1, 0);
         grid->addWidget(wall, row + 1, 1);
+        grid->addWidget(new QLabel(labels.solid, &dialog), row + 2, 0);
+        grid->addWidget(solid, row + 2, 1, 1, -1);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;

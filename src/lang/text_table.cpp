@@ -87,6 +87,12 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextBottomView] = "Bottom view";
     texts[kTextIsometricView] = "Isometric view";
     texts[kTextResetView] = "Reset view";
+    texts[kTextMeasureReadout] = "H %s x W %s mm, %s cm³, facets off by %s mm";
+    texts[kTextMeasureHint] =
+        "The solid as exported: height x width, volume, and how far its facets stray from the "
+        "round shape";
+    texts[kTextMeasureNoSolid] = "No solid to export";
+    texts[kTextMeasureLabel] = "Solid:";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

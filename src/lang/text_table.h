@@ -84,6 +84,11 @@ enum TextId : int {
     kTextBottomView = 85,
     kTextIsometricView = 86,
     kTextResetView = 87,
+    // The read-out of the solid export writes: in the status bar and the export dialog.
+    kTextMeasureReadout = 110,
+    kTextMeasureHint = 111,
+    kTextMeasureNoSolid = 112,
+    kTextMeasureLabel = 113,
     kTextUnderConstruction = 255,
 };
 

@@ -61,8 +61,10 @@ bool packThreeMf(const SolidMesh& mesh, const SolidLook& look, StreamingFileWrit
     return true;
 }
 
-std::vector<ExportWarning> warningsOf(const ProfileRegion& region, Axis axis, double scale,
-                                      bool print) {
+}  // namespace
+
+std::vector<ExportWarning> exportWarnings(const ProfileRegion& region, Axis axis, double scale,
+                                          bool print) {
     std::vector<ExportWarning> warnings;
     const int left_out = print && !region.walled ? static_cast<int>(region.open_strokes.size()) : 0;
     if (left_out > 0) {
@@ -88,8 +90,6 @@ std::vector<ExportWarning> warningsOf(const ProfileRegion& region, Axis axis, do
     return warnings;
 }
 
-}  // namespace
-
 std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
     if (endsWithNoCase(file_name, ".stl")) {
         return MeshFormat::Stl;
@@ -111,18 +111,22 @@ MeshPlacement placementFor(const SolidExportSettings& settings) {
     return {settings.scale.value_or(upright ? kPrintMillimetresPerUnit : 1.0), upright};
 }
 
+double wallInProfileUnits(const SolidExportSettings& settings, const MeshPlacement& placement) {
+    return std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale
+                                                               : 0.0;
+}
+
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
                          const std::string& path, const ExportProgress& progress, FileOps& ops) {
     const MeshPlacement placement = placementFor(settings);
     // Files to print leave out what bounds no region; files for 3D programs keep it as
     // open surfaces.
     const bool print = settings.format == MeshFormat::Stl || settings.format == MeshFormat::ThreeMf;
-    const double wall =
-        std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale : 0.0;
-    const ProfileRegion region = profileRegion(profile, settings.axis, wall);
+    const ProfileRegion region =
+        profileRegion(profile, settings.axis, wallInProfileUnits(settings, placement));
     std::vector<ProfileChain> chains = regionShells(region);
     ExportResult result;
-    result.warnings = warningsOf(region, settings.axis, placement.scale, print);
+    result.warnings = exportWarnings(region, settings.axis, placement.scale, print);
     if (!print && !region.walled) {
         chains.insert(chains.end(), region.open_strokes.begin(), region.open_strokes.end());
     }

@@ -21,6 +21,7 @@
 #include "objfile/safe_file_writer.h"
 #include "objfile/solid_look.h"
 #include "profile/profile_model.h"
+#include "view3d/profile_region.h"
 #include "view3d/solid_mesh.h"
 
 namespace tv {
@@ -68,6 +69,14 @@ struct ExportWarning {
 
 // Where the solid goes in a file of the given settings.
 MeshPlacement placementFor(const SolidExportSettings& settings);
+
+// The settings' wall thickness in profile units at `placement`'s scale; 0 for none.
+double wallInProfileUnits(const SolidExportSettings& settings, const MeshPlacement& placement);
+
+// What an export of `region` changes or leaves out, `scale` file units to the profile unit;
+// `print` for the formats that leave out strokes bounding no region and are printed.
+std::vector<ExportWarning> exportWarnings(const ProfileRegion& region, Axis axis, double scale,
+                                          bool print);
 
 // Told the share of the export done so far (0 to 1), now and then; returning false cancels
 // the export. Called on the exporting thread, at least every few thousand triangles.

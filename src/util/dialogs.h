@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -23,10 +24,13 @@ struct ExportChoice {
     double wall = 0.0;  // millimetres; 0 makes no walls of the strokes that bound no region
 };
 
-// The labels of the export dialog's fields.
+// The labels of the export dialog's fields, and the read-out of the solid it would write
+// at a scale and wall thickness, shown as those fields change.
 struct ExportLabels {
     QString scale;
     QString wall;
+    QString solid;
+    std::function<QString(double scale, double wall)> readout;
 };
 
 // The window of a task that runs on the user-interface thread, told how far the task is.

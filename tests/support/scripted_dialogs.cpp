@@ -53,15 +53,21 @@ std::optional<QString> ScriptedDialogs::openFileName(const QString& preset, cons
 std::optional<ExportChoice> ScriptedDialogs::exportFileName(const ExportChoice& preset,
                                                             const QString& filter,
                                                             const QString& /*caption*/,
-                                                            const ExportLabels& /*labels*/) {
+                                                            const ExportLabels& labels) {
     export_presets.push_back(preset);
     file_filters.push_back(filter);
+    if (labels.readout) {
+        export_readouts.push_back(labels.readout(preset.scale, preset.wall));
+    }
     if (export_answers.empty()) {
         ADD_FAILURE() << "unscripted export dialog";
         return std::nullopt;
     }
     const auto answer = export_answers.front();
     export_answers.pop_front();
+    if (answer && labels.readout) {
+        export_readouts.push_back(labels.readout(answer->scale, answer->wall));
+    }
     return answer;
 }
 

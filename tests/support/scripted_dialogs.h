@@ -32,6 +32,9 @@ class ScriptedDialogs final : public Dialogs {
     std::vector<QString> file_presets;
     std::vector<QString> file_filters;
     std::vector<ExportChoice> export_presets;
+    // The export dialog's read-out of the solid at its preset scale and wall, and then at
+    // each answer's.
+    std::vector<QString> export_readouts;
     std::vector<QString> progress_texts;  // one per progress window asked for
 
     MsgResult message(const QString& text, const QString& caption, MsgIcon icon,

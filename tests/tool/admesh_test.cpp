@@ -2,9 +2,12 @@
 // and repairer of STL files. Skipped when admesh is not installed.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "objfile/mesh_test_profiles.h"
@@ -24,12 +27,14 @@ struct AdmeshReport {
     int backwards_edges = -1;
     int disconnected_facets = -1;
     double volume = 0.0;
+    std::array<double, 3> size{};  // the extents along x, y and z
 };
 
-// The number after "label :" on the line that has the label, and what followed it.
-bool numberAfter(const std::string& text, const std::string& label, double& value) {
+// The number after "label :" (or "label =") on the line that has the label.
+bool numberAfter(const std::string& text, const std::string& label, double& value,
+                 char separator = ':') {
     const size_t at = text.find(label);
-    const size_t colon = at == std::string::npos ? at : text.find(':', at + label.size());
+    const size_t colon = at == std::string::npos ? at : text.find(separator, at + label.size());
     return colon != std::string::npos && std::sscanf(text.c_str() + colon + 1, "%lf", &value) == 1;
 }
 
@@ -52,6 +57,14 @@ AdmeshReport runAdmesh(const std::string& stl) {
                       numberAfter(text, "Backwards edges", backwards) &&
                       numberAfter(text, "Total disconnected facets", disconnected) &&
                       numberAfter(text, "Volume", report.volume);
+    const char* axes[] = {"X", "Y", "Z"};
+    for (int i = 0; i < 3; ++i) {
+        double low = 0, high = 0;
+        report.complete = report.complete &&
+                          numberAfter(text, std::string("Min ") + axes[i], low, '=') &&
+                          numberAfter(text, std::string("Max ") + axes[i], high, '=');
+        report.size[i] = high - low;
+    }
     report.parts = static_cast<int>(parts);
     report.degenerate_facets = static_cast<int>(degenerate);
     report.edges_fixed = static_cast<int>(fixed);
@@ -76,11 +89,19 @@ ObjectDocument documentOf(const std::vector<test::Stroke>& strokes, Axis axis, i
     return doc;
 }
 
-TEST(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
-    if (std::system("command -v admesh > /dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "admesh is not installed (Debian package admesh): not checked";
+// Skips a test when admesh is not installed; gives it a scratch folder.
+class ToolExportAdmesh : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::system("command -v admesh > /dev/null 2>&1") != 0) {
+            GTEST_SKIP() << "admesh is not installed (Debian package admesh): not checked";
+        }
     }
     test::ScratchFolder folder;
+};
+using ToolMeasureAdmesh = ToolExportAdmesh;
+
+TEST_F(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
     const std::string in = folder.file("in.tvl");
     const std::string out = folder.file("solid.stl");
     test::forEachClosedCase([&in, &out](const test::ClosedCase& c) {
@@ -103,6 +124,35 @@ TEST(ToolExportAdmesh, FindsEveryClosedProfileClosedAndFacingOutward) {
         all_filled.holes.clear();
         EXPECT_NEAR(report.volume, volume, 1e-4 * test::facetedVolume(all_filled, c.steps, 50.0));
     });
+}
+
+TEST_F(ToolMeasureAdmesh, VolumeAndSizesOfAVaseWithAWallAreThoseOfTheExportedFile) {
+    const std::string in = folder.file("vase.tvl");
+    const std::string out = folder.file("vase.stl");
+    const test::Stroke vase = {{0.0, -0.6}, {0.3, -0.6}, {0.5, -0.1}, {0.25, 0.4}, {0.35, 0.6}};
+    for (const Axis axis : {Axis::Y, Axis::X}) {
+        SCOPED_TRACE(axis == Axis::Y ? "about Y" : "about X");
+        test::writeDocument(in, documentOf({vase}, axis, kLinkLeft, 24));
+        const std::vector<std::string> options = {"--segments", "40", "--wall", "1.5"};
+        std::vector<std::string> measure = {"measure", in};
+        std::vector<std::string> exported = {"export", in, out};
+        measure.insert(measure.end(), options.begin(), options.end());
+        exported.insert(exported.end(), options.begin(), options.end());
+        const test::ToolRun run = test::runTool(measure);
+        ASSERT_EQ(run.status, 0) << run.err;
+        ASSERT_EQ(test::runTool(exported).status, 0);
+        const auto j = nlohmann::json::parse(run.out);
+        const AdmeshReport report = runAdmesh(out);
+        EXPECT_EQ(j["shells"], report.parts);
+        // ADMesh adds up in single precision and reads the corners as floats.
+        EXPECT_NEAR(j["volume_mm3"].get<double>(), report.volume, 1e-4 * report.volume);
+        EXPECT_NEAR(j["width_mm"].get<double>(), report.size[0], 1e-4);
+        EXPECT_NEAR(j["depth_mm"].get<double>(), report.size[1], 1e-4);
+        EXPECT_NEAR(j["height_mm"].get<double>(), report.size[2], 1e-4);
+        // 1.5 mm, less where the wall goes round the outside of a corner and is cut across.
+        EXPECT_LE(j["thinnest_wall_mm"].get<double>(), 1.5 + 1e-9);
+        EXPECT_GE(j["thinnest_wall_mm"].get<double>(), 1.5 * std::cos(std::atan2(0.5, 0.2) / 2));
+    }
 }
 
 }  // namespace

@@ -99,6 +99,10 @@ TEST(ToolRefusal, EveryCommandRefusesAsInfoDoesAndWritesNothing) {
     }
     EXPECT_EQ(folder.names(),
               (std::vector<std::string>{"bad.tvl", "out.png", "out.stl", "out.tvl"}));
+    const test::ToolRun measured = test::runTool({"measure", in, "--wall", "1"});
+    EXPECT_EQ(measured.status, 1);
+    EXPECT_EQ(measured.err, "File is corrupt: " + in + "\n");
+    EXPECT_EQ(measured.out, "");
 }
 
 TEST(ToolRefusal, UnwritableTargetsAreReportedAsTheEditorReportsThem) {
