@@ -62,11 +62,7 @@ class Tform_feny final : public ToolWindow {
     QSlider* tb_py;  // minimum at the top
     QSlider* tb_pz;  // minimum at the top
 
-    // The light the controls show and edit, 0..2 (light 1 of the user's view is 0), set
-    // by rb_1Click from the radio buttons.
-    int current_light = 0;
-
-    // Chooses the light of the checked radio button and shows it.
+    // Chooses the light of the checked radio button, which the controls then show.
     void rb_1Click();
     void cb_beClick();
     void cb_forgClick();
@@ -86,7 +82,8 @@ class Tform_feny final : public ToolWindow {
     void g_alapClick();
 
   protected:
-    // Loads the chosen light into the controls and enables them by the display mode.
+    // Loads the session's current light into the controls and enables them by the display
+    // mode.
     void showSession() override;
 
   private:

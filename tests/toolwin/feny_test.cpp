@@ -79,7 +79,7 @@ TEST_F(FenyTest, ResetGivesTheDefaultLights) {
         EXPECT_EQ(s.spot_direction_steps[light], (std::array<int32_t, 3>{0, 0, -10}));
         EXPECT_EQ(s.spot_direction[light], (std::array<float, 3>{0.0f, 0.0f, -1.0f}));
     }
-    EXPECT_EQ(window.current_light, 0);
+    EXPECT_EQ(host.editor.currentLight(), 0);
     EXPECT_TRUE(window.rb_1->isChecked());
     EXPECT_EQ(window.tb_x->value(), -10);
     EXPECT_EQ(window.tb_y->value(), -10);
@@ -97,7 +97,7 @@ TEST_F(FenyTest, ResetFromAnyStateReturnsToTheFirstLightAndMarks) {
     host.clearModified();
 
     window.g_alapClick();
-    EXPECT_EQ(window.current_light, 0);
+    EXPECT_EQ(host.editor.currentLight(), 0);
     EXPECT_TRUE(window.rb_1->isChecked());
     EXPECT_TRUE(window.rb_irany->isChecked());
     EXPECT_FALSE(window.cb_spot->isChecked());
@@ -139,7 +139,7 @@ TEST_F(FenyTest, SecondLightAfterStartUpIsOffAndShort) {
     host.setDisplayMode(3);
     window.rb_1Click();
     window.rb_2->setChecked(true);
-    EXPECT_EQ(window.current_light, 1);
+    EXPECT_EQ(host.editor.currentLight(), 1);
     EXPECT_FALSE(window.cb_be->isChecked());
     EXPECT_TRUE(window.cb_be->isEnabled());
     for (QWidget* control : light_controls()) {
