@@ -3,18 +3,13 @@
 // background and object colours, the About box; and the 3D view's switches.
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QRadioButton>
 #include <QToolButton>
 
 #include "app/fomenu.h"
 #include "app/segments_box.h"
-#include "toolwin/anyag.h"
 #include "toolwin/color_button.h"
-#include "toolwin/feny.h"
-#include "toolwin/forg.h"
-#include "toolwin/mozg.h"
 #include "toolwin/nevjegy.h"
-#include "toolwin/zoom.h"
+#include "toolwin/tool_window.h"
 #include "view3d/view3d_widget.h"
 
 namespace tv {
@@ -70,13 +65,10 @@ void Tform_fomenu::g_alapClick() {
         return;
     }
     session_.reset3dSettings();
-    form_feny->rb_1->setChecked(true);  // the light window shows light 1 again
 }
 
 void Tform_fomenu::g_hatterClick(ColorButton* sender) {
-    if (sender->chooseColor(dialogs())) {
-        session_.setColor(sender == g_hatter ? kColorBackground : kColorObject, sender->color());
-    }
+    chooseSessionColor(dialogs(), session_, sender == g_hatter ? kColorBackground : kColorObject);
 }
 
 void Tform_fomenu::g_nevjegyClick() {

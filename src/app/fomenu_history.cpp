@@ -4,11 +4,7 @@
 #include <QSlider>
 
 #include "app/fomenu.h"
-#include "toolwin/anyag.h"
-#include "toolwin/feny.h"
-#include "toolwin/forg.h"
-#include "toolwin/mozg.h"
-#include "toolwin/zoom.h"
+#include "toolwin/tool_window.h"
 
 namespace tv {
 

@@ -431,6 +431,13 @@ void EditorSession::requestTurn(int axis, float degrees) {
 
 // ---- Lights ----
 
+void EditorSession::chooseLight(int l) {
+    if (l >= 0 && l < kLightCount && l != current_light_) {
+        current_light_ = l;
+        notify(kChangedSettings);
+    }
+}
+
 void EditorSession::setLightOn(int l, bool on) {
     light(l).on = on;
     deriveScene();
@@ -521,6 +528,7 @@ void EditorSession::resetMaterial() {
 
 void EditorSession::resetLights() {
     const ObjectDocument defaults;
+    current_light_ = 0;
     settings_.lights = defaults.lights;
     settings_.colors[kColorGlobalAmbient] = defaults.colors[kColorGlobalAmbient];
     for (int index = lightDiffuseIndex(0); index <= lightSpecularIndex(kLightCount - 1); ++index) {

@@ -142,6 +142,10 @@ class EditorSession {
     void requestTurn(int axis, float degrees);
 
     // ---- A light (0..2) ----
+    // The light the light window shows and edits; the resets of the lights choose the
+    // first one again. Choosing is no change of the document.
+    int currentLight() const { return current_light_; }
+    void chooseLight(int light);
     void setLightOn(int light, bool on);
     void setLightRotated(int light, bool rotated);
     void setLightIndicated(int light, bool indicated);
@@ -248,6 +252,7 @@ class EditorSession {
     bool grid_ = false;
     bool snap_ = true;
     int typed_segments_ = kDefaultSegments;
+    int current_light_ = 0;
     ExportMeasures export_measures_;
     bool modified_ = false;
     bool untitled_ = true;

@@ -67,12 +67,10 @@ void Tform_anyag::tb_mshininessChange() {
 }
 
 void Tform_anyag::g_mdiffClick(ColorButton* sender) {
-    if (sender->chooseColor(host_.dialogs())) {
-        const int index = sender == g_mdiff  ? kColorObject
-                          : sender == g_mamb ? kColorMaterialAmbient
-                                             : kColorMaterialSpecular;
-        session().setColor(index, sender->color());
-    }
+    const int index = sender == g_mdiff  ? kColorObject
+                      : sender == g_mamb ? kColorMaterialAmbient
+                                         : kColorMaterialSpecular;
+    chooseSessionColor(host_.dialogs(), session(), index);
 }
 
 void Tform_anyag::g_alapClick() {

@@ -17,6 +17,20 @@ class Tform_anyag final : public ToolWindow {
   public:
     Tform_anyag(ToolHost& host, QMainWindow* parent);
 
+  protected:
+    void showSession() override;
+
+  private:
+    void tb_atlChange();
+    void tb_mshininessChange();
+    // Click of g_mdiff, g_mamb and g_mspec.
+    void g_mdiffClick(ColorButton* sender);
+    void g_alapClick();
+
+    // The ambient and specular colours and the highlight only act in the lit display
+    // modes; transparency and the object colour act in every mode.
+    void UpdateEnabledState();
+
     QLabel* l_atl;
     QSlider* tb_atl;  // transparency in per cent
     QLabel* atl;      // the transparency, as text
@@ -29,19 +43,6 @@ class Tform_anyag final : public ToolWindow {
     QLabel* l_mshininess;
     QSlider* tb_mshininess;  // the highlight's size: a larger one is a smaller shininess
     QToolButton* g_alap;
-
-    void tb_atlChange();
-    void tb_mshininessChange();
-    // Click of g_mdiff, g_mamb and g_mspec.
-    void g_mdiffClick(ColorButton* sender);
-    void g_alapClick();
-
-    // The ambient and specular colours and the highlight only act in the lit display
-    // modes; transparency and the object colour act in every mode.
-    void UpdateEnabledState();
-
-  protected:
-    void showSession() override;
 };
 
 }  // namespace tv

@@ -7,7 +7,9 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
+#include "session/editor_session.h"
 #include "util/colorref.h"
+#include "util/dialogs.h"
 
 namespace tv {
 
@@ -76,12 +78,14 @@ void ColorButton::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-bool ColorButton::chooseColor(Dialogs& dialogs) {
-    const std::optional<uint32_t> chosen = dialogs.chooseColor(color());
-    if (chosen) {
-        setColor(*chosen);
+void chooseSessionColor(Dialogs& dialogs, EditorSession& session, int index) {
+    // A colour has no bits above its blue byte.
+    constexpr uint32_t kColorBits = 0x00FFFFFFu;
+    const auto stored =
+        static_cast<uint32_t>(session.settings().colors[static_cast<size_t>(index)]);
+    if (const std::optional<uint32_t> chosen = dialogs.chooseColor(stored & kColorBits)) {
+        session.setColor(index, *chosen & kColorBits);
     }
-    return chosen.has_value();
 }
 
 }  // namespace tv

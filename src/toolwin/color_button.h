@@ -1,26 +1,23 @@
-// A speed button that shows a colour as the colour of its letter. The letter colour is
-// the only record of the colour: color() reads it back from the button.
+// A speed button that shows a colour of the session as the colour of its letter, and the
+// colour dialog that changes such a colour.
 #pragma once
 
 #include <QToolButton>
 #include <cstdint>
 
-#include "util/dialogs.h"
-
 namespace tv {
+
+class Dialogs;
+class EditorSession;
 
 class ColorButton final : public QToolButton {
     Q_OBJECT
   public:
     ColorButton(QWidget* parent, const QString& letter, const QRect& geometry);
 
-    // The colour as 0x00BBGGRR.
+    // The colour the letter shows, as 0x00BBGGRR.
     uint32_t color() const;
     void setColor(uint32_t color);
-
-    // Opens the colour dialog with the button's colour; true when the user chose one,
-    // which the button then shows.
-    [[nodiscard]] bool chooseColor(Dialogs& dialogs);
 
     // The colour of the thin outline round the letter: black round a light letter, white
     // round a dark one, so that the letter stands out on any button face.
@@ -29,5 +26,9 @@ class ColorButton final : public QToolButton {
   protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+// Opens the colour dialog on colour `index` of the session; the colour the user chooses
+// goes into the session, whose observers then show it. A cancel changes nothing.
+void chooseSessionColor(Dialogs& dialogs, EditorSession& session, int index);
 
 }  // namespace tv

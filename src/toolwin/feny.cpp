@@ -195,12 +195,11 @@ void Tform_feny::connectHandlers() {
 }
 
 void Tform_feny::rb_1Click() {
-    current_light = rb_1->isChecked() ? 0 : rb_2->isChecked() ? 1 : 2;
-    showSession();
+    session().chooseLight(rb_1->isChecked() ? 0 : rb_2->isChecked() ? 1 : 2);
 }
 
 void Tform_feny::showSession() {
-    const int light = current_light;
+    const int light = session().currentLight();
     const ObjectLight& stored = session().settings().lights[static_cast<size_t>(light)];
     const auto& colors = session().settings().colors;
     // The controls show the session; none of them runs its handler meanwhile.
@@ -262,61 +261,57 @@ void Tform_feny::showSession() {
 }
 
 void Tform_feny::cb_beClick() {
-    session().setLightOn(current_light, cb_be->isChecked());
+    session().setLightOn(session().currentLight(), cb_be->isChecked());
 }
 
 void Tform_feny::cb_forgClick() {
-    session().setLightRotated(current_light, cb_forg->isChecked());
+    session().setLightRotated(session().currentLight(), cb_forg->isChecked());
 }
 
 void Tform_feny::cb_iranyClick() {
-    session().setLightIndicated(current_light, cb_irany->isChecked());
+    session().setLightIndicated(session().currentLight(), cb_irany->isChecked());
 }
 
 void Tform_feny::rb_iranyClick() {
-    session().setLightPositioned(current_light, rb_poz->isChecked());
+    session().setLightPositioned(session().currentLight(), rb_poz->isChecked());
 }
 
 void Tform_feny::tb_xChange() {
-    session().setLightTrackPosition(current_light, 0, tb_x->value());
+    session().setLightTrackPosition(session().currentLight(), 0, tb_x->value());
 }
 
 void Tform_feny::tb_yChange() {
-    session().setLightTrackPosition(current_light, 1, tb_y->value());
+    session().setLightTrackPosition(session().currentLight(), 1, tb_y->value());
 }
 
 void Tform_feny::tb_zChange() {
-    session().setLightTrackPosition(current_light, 2, tb_z->value());
+    session().setLightTrackPosition(session().currentLight(), 2, tb_z->value());
 }
 
 void Tform_feny::cb_spotClick() {
-    session().setSpotlight(current_light, cb_spot->isChecked());
+    session().setSpotlight(session().currentLight(), cb_spot->isChecked());
 }
 
 void Tform_feny::tb_vszChange() {
-    session().setSpotAngle(current_light, tb_vsz->value());
+    session().setSpotAngle(session().currentLight(), tb_vsz->value());
 }
 
 void Tform_feny::tb_pxChange(QSlider* sender) {
     const int axis = sender == tb_px ? 0 : sender == tb_py ? 1 : 2;
-    session().setSpotStep(current_light, axis, sender->value());
+    session().setSpotStep(session().currentLight(), axis, sender->value());
 }
 
 void Tform_feny::g_globambClick(ColorButton* sender) {
-    if (!sender->chooseColor(host_.dialogs())) {
-        return;
-    }
+    const int light = session().currentLight();
     const int index = sender == g_globamb ? kColorGlobalAmbient
-                      : sender == g_ldiff ? lightDiffuseIndex(current_light)
-                      : sender == g_lamb  ? lightAmbientIndex(current_light)
-                                          : lightSpecularIndex(current_light);
-    session().setColor(index, sender->color());
+                      : sender == g_ldiff ? lightDiffuseIndex(light)
+                      : sender == g_lamb  ? lightAmbientIndex(light)
+                                          : lightSpecularIndex(light);
+    chooseSessionColor(host_.dialogs(), session(), index);
 }
 
 void Tform_feny::g_alapClick() {
-    current_light = 0;
     session().resetLights();
-    showSession();
 }
 
 }  // namespace tv

@@ -28,6 +28,36 @@ class Tform_feny final : public ToolWindow {
 
     Tform_feny(ToolHost& host, QMainWindow* parent);
 
+  protected:
+    // Loads the session's current light into the controls and enables them by the display
+    // mode.
+    void showSession() override;
+
+  private:
+    // Chooses the light of the checked radio button, which the controls then show.
+    void rb_1Click();
+    void cb_beClick();
+    void cb_forgClick();
+    void cb_iranyClick();
+    // Click of rb_irany and rb_poz.
+    void rb_iranyClick();
+    void tb_xChange();
+    void tb_yChange();
+    void tb_zChange();
+    void cb_spotClick();
+    void tb_vszChange();
+    // Change of tb_px, tb_py and tb_pz.
+    void tb_pxChange(QSlider* sender);
+    // Click of g_globamb, g_ldiff, g_lamb and g_lspec.
+    void g_globambClick(ColorButton* sender);
+    // Resets the global ambient light and all three lights, and shows light 1.
+    void g_alapClick();
+
+    void buildFirstRow(QWidget* client);
+    void buildSecondRow(QWidget* client);
+    void connectHandlers();
+    void setRadioHandler(QRadioButton* button, void (Tform_feny::*handler)());
+
     // First row.
     QLabel* l_feny;
     QLabel* l_globamb;
@@ -61,39 +91,6 @@ class Tform_feny final : public ToolWindow {
     QSlider* tb_px;  // spot direction steps; tb_py (sign reversed) and tb_pz
     QSlider* tb_py;  // minimum at the top
     QSlider* tb_pz;  // minimum at the top
-
-    // The light the controls show and edit, 0..2 (light 1 of the user's view is 0), set
-    // by rb_1Click from the radio buttons.
-    int current_light = 0;
-
-    // Chooses the light of the checked radio button and shows it.
-    void rb_1Click();
-    void cb_beClick();
-    void cb_forgClick();
-    void cb_iranyClick();
-    // Click of rb_irany and rb_poz.
-    void rb_iranyClick();
-    void tb_xChange();
-    void tb_yChange();
-    void tb_zChange();
-    void cb_spotClick();
-    void tb_vszChange();
-    // Change of tb_px, tb_py and tb_pz.
-    void tb_pxChange(QSlider* sender);
-    // Click of g_globamb, g_ldiff, g_lamb and g_lspec.
-    void g_globambClick(ColorButton* sender);
-    // Resets the global ambient light and all three lights, and shows light 1.
-    void g_alapClick();
-
-  protected:
-    // Loads the chosen light into the controls and enables them by the display mode.
-    void showSession() override;
-
-  private:
-    void buildFirstRow(QWidget* client);
-    void buildSecondRow(QWidget* client);
-    void connectHandlers();
-    void setRadioHandler(QRadioButton* button, void (Tform_feny::*handler)());
 };
 
 }  // namespace tv

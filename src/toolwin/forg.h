@@ -15,19 +15,10 @@ class Tform_forg final : public ToolWindow {
   public:
     Tform_forg(ToolHost& host, QMainWindow* parent);
 
-    QLabel* l_forg;
-    QLabel* l_fseb;
-    QToolButton* g_fxpl;  // turn about X, above g_fxm
-    QToolButton* g_fxm;
-    QToolButton* g_fym;  // turn about Y, left of g_fypl
-    QToolButton* g_fypl;
-    QToolButton* g_fzpl;  // turn about Z, left of g_fzm
-    QToolButton* g_fzm;
-    QSlider* tb_x;  // speed about X × 4, minimum at the top
-    QSlider* tb_y;  // -speed about Y × 4
-    QSlider* tb_z;  // -speed about Z × 4
-    QToolButton* g_alap;
+  protected:
+    void showSession() override;
 
+  private:
     void tb_xChange();
     void tb_yChange();
     void tb_zChange();
@@ -40,8 +31,18 @@ class Tform_forg final : public ToolWindow {
     void g_fzmClick();
     void g_alapClick();
 
-  protected:
-    void showSession() override;
+    QLabel* l_forg;
+    QLabel* l_fseb;
+    QToolButton* g_fxpl;  // turn about X, above g_fxm
+    QToolButton* g_fxm;
+    QToolButton* g_fym;  // turn about Y, left of g_fypl
+    QToolButton* g_fypl;
+    QToolButton* g_fzpl;  // turn about Z, left of g_fzm
+    QToolButton* g_fzm;
+    QSlider* tb_x;  // speed about X × 4, minimum at the top
+    QSlider* tb_y;  // -speed about Y × 4
+    QSlider* tb_z;  // -speed about Z × 4
+    QToolButton* g_alap;
 };
 
 }  // namespace tv

@@ -17,20 +17,21 @@ class Tform_mozg final : public ToolWindow {
   public:
     Tform_mozg(ToolHost& host, QMainWindow* parent);
 
-    QLabel* l_poz;
-    std::array<QLabel*, 3> values;  // "X 1.5": the axis and its coordinate
-    QSlider* tb_x;                  // x × 10
-    QSlider* tb_y;                  // -y × 10, minimum at the top
-    QSlider* tb_z;                  // z × 10, minimum at the top
-    QToolButton* g_alap;
+  protected:
+    void showSession() override;
 
+  private:
     void tb_xChange();
     void tb_yChange();
     void tb_zChange();
     void g_alapClick();
 
-  protected:
-    void showSession() override;
+    QLabel* l_poz;
+    std::array<QLabel*, 3> values;  // l_x, l_y, l_z: "X 1.5", the axis and its coordinate
+    QSlider* tb_x;                  // x × 10
+    QSlider* tb_y;                  // -y × 10, minimum at the top
+    QSlider* tb_z;                  // z × 10, minimum at the top
+    QToolButton* g_alap;
 };
 
 }  // namespace tv

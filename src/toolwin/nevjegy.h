@@ -19,6 +19,7 @@ class Tform_nevjegy final : public QDialog {
     // How a link is handed to the desktop; tests replace it to see what would open.
     std::function<void(const QUrl&)> open_url;
 
+  private:
     void l_emailClick();
     void l_honlapClick();
 

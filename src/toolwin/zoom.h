@@ -14,16 +14,17 @@ class Tform_zoom final : public ToolWindow {
   public:
     Tform_zoom(ToolHost& host, QMainWindow* parent);
 
+  protected:
+    void showSession() override;
+
+  private:
+    void tb_zoomChange();
+    void g_alapClick();
+
     QLabel* l_zoom;
     QSlider* tb_zoom;  // zoom in per cent
     QLabel* zoom;      // the zoom in per cent, as text
     QToolButton* g_alap;
-
-    void tb_zoomChange();
-    void g_alapClick();
-
-  protected:
-    void showSession() override;
 };
 
 }  // namespace tv

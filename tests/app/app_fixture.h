@@ -43,6 +43,13 @@ class AppFixture : public ::testing::Test {
 
     QToolButton* button(const char* name) { return child<QToolButton>(name); }
 
+    // The control `name` of the window `window` ("form_feny", "form_nevjegy"). The tool
+    // windows' controls share names (each has a "g_alap"): it is looked for in its window.
+    template <class W>
+    W* control(const char* window, const char* name) {
+        return test::child<W>(*child<QWidget>(window), name);
+    }
+
     void click(QPoint at, Qt::MouseButton button = Qt::LeftButton) {
         QWidget* surface = child<QWidget>("gc2d");
         QTest::mousePress(surface, button, {}, at);

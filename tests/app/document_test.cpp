@@ -18,12 +18,7 @@
 #include "objfile/object_encoder.h"
 #include "objfile/scratch_folder.h"
 #include "tool/document_loading.h"
-#include "toolwin/anyag.h"
 #include "toolwin/color_button.h"
-#include "toolwin/feny.h"
-#include "toolwin/forg.h"
-#include "toolwin/mozg.h"
-#include "toolwin/zoom.h"
 #include "view3d/scene_controls.h"
 
 namespace tv {
@@ -80,17 +75,15 @@ TEST_F(DocumentTest, SavedDocumentOpensAsItWasAndNamed) {
     button("g_tengely")->click();
     dialogs->color_answers.push_back(0x123456);
     form.g_hatterClick(child<ColorButton>("g_hatter"));
-    child<Tform_zoom>("form_zoom")->tb_zoom->setValue(250);
-    child<Tform_mozg>("form_mozg")->tb_z->setValue(-120);
-    child<Tform_forg>("form_forg")->tb_y->setValue(-3);
-    Tform_anyag* form_anyag = child<Tform_anyag>("form_anyag");
-    form_anyag->tb_atl->setValue(40);
-    form_anyag->tb_mshininess->setValue(70);
+    control<QSlider>("form_zoom", "tb_zoom")->setValue(250);
+    control<QSlider>("form_mozg", "tb_z")->setValue(-120);
+    control<QSlider>("form_forg", "tb_y")->setValue(-3);
+    control<QSlider>("form_anyag", "tb_atl")->setValue(40);
+    control<QSlider>("form_anyag", "tb_mshininess")->setValue(70);
     form.scene().rotation_matrix[1] = 0.25;
-    Tform_feny* form_feny = child<Tform_feny>("form_feny");
-    form_feny->rb_poz->setChecked(true);
-    form_feny->cb_spot->setChecked(true);
-    form_feny->tb_vsz->setValue(30);
+    control<QRadioButton>("form_feny", "rb_poz")->setChecked(true);
+    control<QCheckBox>("form_feny", "cb_spot")->setChecked(true);
+    control<QSlider>("form_feny", "tb_vsz")->setValue(30);
     const ObjectDocument saved = form.documentFromWindows();
 
     saveAs(folder.file("model"));
@@ -100,7 +93,7 @@ TEST_F(DocumentTest, SavedDocumentOpensAsItWasAndNamed) {
 
     form.g_ujClick();
     button("g_y")->click();
-    child<Tform_zoom>("form_zoom")->g_alapClick();
+    control<QToolButton>("form_zoom", "g_alap")->click();
     dialogs->message_answers.push_back(MsgResult::No);
     open(folder.file("model.tvl"));
     EXPECT_EQ(form.documentFromWindows(), saved);
@@ -284,14 +277,14 @@ TEST_F(DocumentTest, LegacyFilesAskAboutFlatImagesAndWarnAboutTheOldFormat) {
     ASSERT_EQ(form.profileModel().pointCount(), 2);
     EXPECT_DOUBLE_EQ(form.profileModel().points[0].x, (100 - 33) / 240.0);
     EXPECT_DOUBLE_EQ(form.profileModel().points[0].y, (479 - 200) / 240.0 - 1);
-    EXPECT_EQ(child<Tform_zoom>("form_zoom")->tb_zoom->value(), 200);
+    EXPECT_EQ(control<QSlider>("form_zoom", "tb_zoom")->value(), 200);
     EXPECT_EQ(form.scene().colors[kColorBackground], 0xC0C0C0);
     EXPECT_EQ(child<QSpinBox>("szog")->value(), 9);
     EXPECT_FALSE(form.IsModified());
 
     writeBytes(folder.file("spin.tvl"), legacyImage(2, {{3100, 3200}}));
     open(folder.file("spin.tvl"));
-    EXPECT_EQ(child<Tform_forg>("form_forg")->tb_y->value(), 2);
+    EXPECT_EQ(control<QSlider>("form_forg", "tb_y")->value(), 2);
 }
 
 TEST_F(DocumentTest, WriteErrorsOfferRetryAndKeepTheOldFile) {
@@ -376,7 +369,7 @@ TEST_F(DocumentTest, ResetOf3dSettings) {
     child<QComboBox>("list_tip")->setCurrentIndex(2);
     child<QSpinBox>("szog")->setValue(20);
     button("g_tengely")->click();
-    child<Tform_zoom>("form_zoom")->tb_zoom->setValue(50);
+    control<QSlider>("form_zoom", "tb_zoom")->setValue(50);
     form.SetModified(false);
     dialogs->message_answers.push_back(MsgResult::No);
     form.g_alapClick();
@@ -388,7 +381,7 @@ TEST_F(DocumentTest, ResetOf3dSettings) {
     EXPECT_EQ(child<QComboBox>("list_tip")->currentIndex(), 0);
     EXPECT_EQ(child<QSpinBox>("szog")->value(), 7);
     EXPECT_FALSE(button("g_tengely")->isChecked());
-    EXPECT_EQ(child<Tform_zoom>("form_zoom")->tb_zoom->value(), 100);
+    EXPECT_EQ(control<QSlider>("form_zoom", "tb_zoom")->value(), 100);
     EXPECT_DOUBLE_EQ(form.scene().zoom_factor, 1.0);
     EXPECT_EQ(form.scene().background_rgba, (Rgba{0, 0, 0, 1}));
     EXPECT_TRUE(form.IsModified());
@@ -401,14 +394,14 @@ TEST_F(DocumentTest, ObjectColourIsTheMaterialDiffuseColour) {
     dialogs->color_answers.push_back(0x0000FF);
     form.g_hatterClick(child<ColorButton>("g_obj"));
     EXPECT_EQ(dialogs->color_requests.back(), 0xFF8000u);
-    Tform_anyag* form_anyag = child<Tform_anyag>("form_anyag");
-    EXPECT_EQ(form_anyag->g_mdiff->color(), 0x0000FFu);
+    auto* g_mdiff = control<ColorButton>("form_anyag", "g_mdiff");
+    EXPECT_EQ(g_mdiff->color(), 0x0000FFu);
     EXPECT_EQ(form.scene().colors[kColorObject], 0x0000FF);
     EXPECT_EQ(form.scene().material_diffuse, (Rgba{1, 0, 0, 1}));
     EXPECT_TRUE(form.IsModified());
     // And the material window's diffuse button colours the object button.
     dialogs->color_answers.push_back(0x00FF00);
-    form_anyag->g_mdiffClick(form_anyag->g_mdiff);
+    g_mdiff->click();
     EXPECT_EQ(child<ColorButton>("g_obj")->color(), 0x00FF00u);
 }
 
@@ -437,13 +430,14 @@ TEST_F(DocumentTest, LightColoursOfLightsTwoAndThreeComeFromTheFile) {
     EXPECT_EQ(scene.light_diffuse[2], (Rgba{half, 0, 0, 1}));
     EXPECT_EQ(scene.light_ambient[2], (Rgba{0, half, 0, 1}));
     EXPECT_EQ(scene.light_specular[2], (Rgba{0, 0, half, 1}));
-    auto* light_window = child<Tform_feny>("form_feny");
     for (int light : {1, 2}) {
-        (light == 1 ? light_window->rb_2 : light_window->rb_3)->setChecked(true);
-        const size_t first = static_cast<size_t>(3 * (light - 1));
-        EXPECT_EQ(light_window->g_ldiff->color(), static_cast<uint32_t>(colors[first]));
-        EXPECT_EQ(light_window->g_lamb->color(), static_cast<uint32_t>(colors[first + 1]));
-        EXPECT_EQ(light_window->g_lspec->color(), static_cast<uint32_t>(colors[first + 2]));
+        control<QRadioButton>("form_feny", light == 1 ? "rb_2" : "rb_3")->setChecked(true);
+        size_t index = static_cast<size_t>(3 * (light - 1));
+        for (const char* name : {"g_ldiff", "g_lamb", "g_lspec"}) {
+            EXPECT_EQ(control<ColorButton>("form_feny", name)->color(),
+                      static_cast<uint32_t>(colors[index++]))
+                << name;
+        }
     }
 }
 
@@ -499,9 +493,9 @@ TEST_F(DocumentTest, OpenGivesTheSceneTheToolDerivesFromTheSameFile) {
         applyToSceneState(loaded->document, derived);
         EXPECT_EQ(form.scene(), derived) << what;
     };
-    auto* light_window = child<Tform_feny>("form_feny");
-    const std::array<QRadioButton*, 3> lights = {light_window->rb_1, light_window->rb_2,
-                                                 light_window->rb_3};
+    const std::array<QRadioButton*, 3> lights = {control<QRadioButton>("form_feny", "rb_1"),
+                                                 control<QRadioButton>("form_feny", "rb_2"),
+                                                 control<QRadioButton>("form_feny", "rb_3")};
     std::mt19937 random(11);
     for (int round = 0; round < 40; ++round) {
         writeBytes(path, encodeObjectFile(randomDocument(random)).image);

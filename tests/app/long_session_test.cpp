@@ -18,12 +18,7 @@
 #include "objfile/object_encoder.h"
 #include "objfile/opened_document.h"
 #include "objfile/scratch_folder.h"
-#include "toolwin/anyag.h"
 #include "toolwin/color_button.h"
-#include "toolwin/feny.h"
-#include "toolwin/forg.h"
-#include "toolwin/mozg.h"
-#include "toolwin/zoom.h"
 
 namespace tv {
 namespace {
@@ -74,8 +69,6 @@ class LongSessionTest : public test::AppFixture {
 TEST_F(LongSessionTest, EverythingAUserCanDoInOneSession) {
     QComboBox* list_tip = child<QComboBox>("list_tip");
     QSpinBox* szog = child<QSpinBox>("szog");
-    Tform_feny* form_feny = child<Tform_feny>("form_feny");
-    Tform_forg* form_forg = child<Tform_forg>("form_forg");
     // Profiles at the point limit, in both modes and on both axes.
     drawPoints(kMaxPoints + 50, 1);
     EXPECT_EQ(form.profileModel().pointCount(), kMaxPoints);
@@ -130,18 +123,13 @@ TEST_F(LongSessionTest, EverythingAUserCanDoInOneSession) {
         toggle->click();
     }
     for (int light = 0; light < kLightCount; ++light) {
-        std::array<QRadioButton*, 3>{form_feny->rb_1, form_feny->rb_2, form_feny->rb_3}[light]
-            ->click();
-        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
-                 form_feny->cb_be, form_feny->cb_be, form_feny->rb_poz, form_feny->cb_spot,
-                 form_feny->cb_irany, form_feny->cb_forg}) {
-            b->click();
+        control<QRadioButton>("form_feny", std::array{"rb_1", "rb_2", "rb_3"}[light])->click();
+        for (const char* name : {"cb_be", "cb_be", "rb_poz", "cb_spot", "cb_irany", "cb_forg"}) {
+            control<QAbstractButton>("form_feny", name)->click();
         }
-        const QList<QWidget*> windows = {child<Tform_zoom>("form_zoom"),
-                                         child<Tform_mozg>("form_mozg"), form_forg,
-                                         child<Tform_anyag>("form_anyag"), form_feny};
-        for (QWidget* window : windows) {
-            for (QSlider* slider : window->findChildren<QSlider*>()) {
+        for (const char* window :
+             {"form_zoom", "form_mozg", "form_forg", "form_anyag", "form_feny"}) {
+            for (QSlider* slider : child<QWidget>(window)->findChildren<QSlider*>()) {
                 slider->setValue(slider->minimum());
                 frame();
                 slider->setValue(slider->maximum());
@@ -149,13 +137,15 @@ TEST_F(LongSessionTest, EverythingAUserCanDoInOneSession) {
             }
         }
     }
-    form_forg->g_fxplClick();
-    form_forg->g_fzmClick();
+    control<QToolButton>("form_forg", "g_fxpl")->click();
+    control<QToolButton>("form_forg", "g_fzm")->click();
     frame();
     dialogs->color_answers = {0x102030, 0x00FF00, 0xFFFFFF};
     form.g_hatterClick(child<ColorButton>("g_hatter"));
     form.g_hatterClick(child<ColorButton>("g_obj"));
-    form_feny->g_globambClick(form_feny->g_ldiff);
+    control<QRadioButton>("form_feny", "rb_1")->click();  // on: its colours are enabled
+    control<ColorButton>("form_feny", "g_ldiff")->click();
+    EXPECT_TRUE(dialogs->color_answers.empty());
     frame();
 
     // Languages back and forth.
@@ -204,7 +194,7 @@ TEST_F(LongSessionTest, EverythingAUserCanDoInOneSession) {
 
     // The last document on screen is saved and opens identical.
     drawPoints(30, 99);
-    child<Tform_mozg>("form_mozg")->tb_x->setValue(17);
+    control<QSlider>("form_mozg", "tb_x")->setValue(17);
     const ObjectDocument on_screen = form.documentFromWindows();
     saveAs(folder.file("last"));
     dialogs->message_answers.push_back(MsgResult::No);

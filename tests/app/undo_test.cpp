@@ -10,8 +10,6 @@
 #include "objfile/scratch_folder.h"
 #include "session/document_history.h"
 #include "toolwin/color_button.h"
-#include "toolwin/feny.h"
-#include "toolwin/zoom.h"
 
 namespace tv {
 namespace {
@@ -34,8 +32,8 @@ class UndoTest : public test::AppFixture {
 };
 
 TEST_F(UndoTest, EveryModifyingCommandIsOneStepThatUndoesAndRedoes) {
-    QSlider* zoom = child<Tform_zoom>("form_zoom")->tb_zoom;
-    QSlider* light_x = child<Tform_feny>("form_feny")->tb_px;
+    QSlider* zoom = control<QSlider>("form_zoom", "tb_zoom");
+    QSlider* light_x = control<QSlider>("form_feny", "tb_px");
     const std::vector<std::pair<const char*, std::function<void()>>> commands = {
         {"click", [&] { click(QPoint(40, 200)); }},
         {"drag",

@@ -102,18 +102,19 @@ TEST_F(WiringTest, ToggleButtonsShowAndHideTheirWindowsAndCloseRaisesThem) {
 }
 
 TEST_F(WiringTest, DisplayModeEnablesTheLitControlsWithoutMarkingModified) {
-    const Tform_anyag* form_anyag = child<Tform_anyag>("form_anyag");
-    const Tform_feny* form_feny = child<Tform_feny>("form_feny");
-    EXPECT_FALSE(form_anyag->g_mamb->isEnabled());
-    EXPECT_FALSE(form_feny->cb_be->isEnabled());
+    const auto enabled = [this](const char* window, const char* name) {
+        return control<QWidget>(window, name)->isEnabled();
+    };
+    EXPECT_FALSE(enabled("form_anyag", "g_mamb"));
+    EXPECT_FALSE(enabled("form_feny", "cb_be"));
     child<QComboBox>("list_tip")->setCurrentIndex(2);
-    EXPECT_TRUE(form_anyag->g_mamb->isEnabled());
-    EXPECT_TRUE(form_anyag->tb_mshininess->isEnabled());
-    EXPECT_TRUE(form_feny->cb_be->isEnabled());
-    EXPECT_TRUE(form_feny->rb_2->isEnabled());
+    EXPECT_TRUE(enabled("form_anyag", "g_mamb"));
+    EXPECT_TRUE(enabled("form_anyag", "tb_mshininess"));
+    EXPECT_TRUE(enabled("form_feny", "cb_be"));
+    EXPECT_TRUE(enabled("form_feny", "rb_2"));
     child<QComboBox>("list_tip")->setCurrentIndex(1);
-    EXPECT_FALSE(form_anyag->g_mspec->isEnabled());
-    EXPECT_TRUE(form_anyag->tb_atl->isEnabled());
+    EXPECT_FALSE(enabled("form_anyag", "g_mspec"));
+    EXPECT_TRUE(enabled("form_anyag", "tb_atl"));
     EXPECT_FALSE(form.IsModified());
 }
 
@@ -126,12 +127,11 @@ TEST_F(WiringTest, AxesAndNormalsTogglesMarkModified) {
 }
 
 TEST_F(WiringTest, ToolWindowsWriteTheSceneTheViewReads) {
-    Tform_zoom* form_zoom = child<Tform_zoom>("form_zoom");
-    form_zoom->tb_zoom->setValue(300);
+    control<QSlider>("form_zoom", "tb_zoom")->setValue(300);
     EXPECT_DOUBLE_EQ(form.scene().zoom_factor, 3.0);
-    EXPECT_EQ(form_zoom->zoom->text(), QStringLiteral("300%"));
-    child<Tform_forg>("form_forg")->g_fymClick();
-    child<Tform_forg>("form_forg")->g_fymClick();
+    EXPECT_EQ(control<QLabel>("form_zoom", "zoom")->text(), QStringLiteral("300%"));
+    control<QToolButton>("form_forg", "g_fym")->click();
+    control<QToolButton>("form_forg", "g_fym")->click();
     EXPECT_FLOAT_EQ(form.scene().rotate_step_y, 15.0f);
     EXPECT_TRUE(form.IsModified());
 }
@@ -156,18 +156,17 @@ TEST_F(WiringTest, TheSolidIsHandledWithTheMouseInTheView) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(view, &wheel);
     }
-    auto* form_zoom = child<Tform_zoom>("form_zoom");
-    EXPECT_EQ(form_zoom->tb_zoom->value(), 121);
-    EXPECT_EQ(form_zoom->zoom->text(), QStringLiteral("121%"));
+    auto* tb_zoom = control<QSlider>("form_zoom", "tb_zoom");
+    EXPECT_EQ(tb_zoom->value(), 121);
+    EXPECT_EQ(control<QLabel>("form_zoom", "zoom")->text(), QStringLiteral("121%"));
     form.undoEdit();
-    EXPECT_EQ(form_zoom->tb_zoom->value(), 100);
+    EXPECT_EQ(tb_zoom->value(), 100);
 
     QTest::mousePress(view, Qt::MiddleButton, {}, centre);
     QTest::mouseMove(view, centre + QPoint(60, -30));
     QTest::mouseRelease(view, Qt::MiddleButton, {}, centre + QPoint(60, -30));
-    auto* form_mozg = child<Tform_mozg>("form_mozg");
-    EXPECT_GT(form_mozg->tb_x->value(), 0);
-    EXPECT_LT(form_mozg->tb_y->value(), 0);  // up the screen
+    EXPECT_GT(control<QSlider>("form_mozg", "tb_x")->value(), 0);
+    EXPECT_LT(control<QSlider>("form_mozg", "tb_y")->value(), 0);  // up the screen
     EXPECT_EQ(form.editHistory().count(), 1u);
 
     auto* menu = child<QMenu>("popup_view");
@@ -212,8 +211,10 @@ TEST_F(WiringTest, AboutBoxLinksGoToTheDesktop) {
     Tform_nevjegy* form_nevjegy = child<Tform_nevjegy>("form_nevjegy");
     std::vector<QUrl> opened;
     form_nevjegy->open_url = [&](const QUrl& url) { opened.push_back(url); };
+    auto* l_email_ = control<QLabel>("form_nevjegy", "l_email_");
+    auto* l_honlap_ = control<QLabel>("form_nevjegy", "l_honlap_");
     // Only the left button follows a link.
-    for (QLabel* link : {form_nevjegy->l_email_, form_nevjegy->l_honlap_}) {
+    for (QLabel* link : {l_email_, l_honlap_}) {
         const size_t before = opened.size();
         QTest::mouseClick(link, Qt::RightButton);
         QTest::mouseClick(link, Qt::MiddleButton);
@@ -222,8 +223,8 @@ TEST_F(WiringTest, AboutBoxLinksGoToTheDesktop) {
     }
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].scheme(), QStringLiteral("mailto"));
-    EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:") + form_nevjegy->l_email_->text());
-    EXPECT_EQ(opened[1].toString(), form_nevjegy->l_honlap_->text());
+    EXPECT_EQ(opened[0].toString(), QStringLiteral("mailto:") + l_email_->text());
+    EXPECT_EQ(opened[1].toString(), l_honlap_->text());
     EXPECT_EQ(form_nevjegy->size(), QSize(364, 247));
     EXPECT_EQ(form_nevjegy->windowTitle(), QStringLiteral("About"));
 }

@@ -72,6 +72,19 @@ TEST(EditorSession, LightsKeepTheirRules) {
     EXPECT_EQ(session.settings().lights[1].spot_steps, (std::array<int32_t, 3>{0, 1, 0}));
     session.setSpotStep(1, 1, 0);
     EXPECT_EQ(session.settings().lights[1].spot_steps, (std::array<int32_t, 3>{0, 0, 1}));
+
+    // Choosing the light to edit changes no document; each reset of the lights chooses
+    // the first one again.
+    const size_t steps = session.history().count();
+    session.chooseLight(2);
+    session.chooseLight(3);  // there is no fourth light
+    EXPECT_EQ(session.currentLight(), 2);
+    EXPECT_EQ(session.history().count(), steps);
+    session.resetLights();
+    EXPECT_EQ(session.currentLight(), 0);
+    session.chooseLight(1);
+    session.reset3dSettings();
+    EXPECT_EQ(session.currentLight(), 0);
 }
 
 // The solid handled with the mouse: a drag or a burst of the wheel is one step of the

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
+#include <QToolButton>
 #include <cmath>
 #include <limits>
 
 #include "fake_tool_host.h"
+#include "support/find_child.h"
 #include "toolwin/color_button.h"
 #include "toolwin/feny.h"
 
@@ -20,34 +22,60 @@ namespace {
 class FenyTest : public ::testing::Test {
   protected:
     FenyTest() {
-        window.g_alapClick();
+        g_alap->click();
         host.clearModified();
     }
 
     // The display mode changes to a lit one and the window follows it.
     void light_up() {
         host.setDisplayMode(2);
-        window.rb_1Click();
         host.clearModified();
     }
 
     // The first light becomes a positioned spotlight.
     void make_spotlight() {
         light_up();
-        window.rb_poz->setChecked(true);
-        window.cb_spot->setChecked(true);
+        rb_poz->setChecked(true);
+        cb_spot->setChecked(true);
         host.clearModified();
     }
 
     std::vector<QWidget*> light_controls() const {
-        return {window.cb_forg, window.cb_irany, window.rb_irany, window.rb_poz, window.g_ldiff,
-                window.g_lamb,  window.g_lspec,  window.tb_x,     window.tb_y,   window.tb_z,
-                window.cb_spot, window.tb_vsz,   window.tb_px,    window.tb_py,  window.tb_pz};
+        return {cb_forg, cb_irany, rb_irany, rb_poz, g_ldiff, g_lamb, g_lspec, tb_x,
+                tb_y,    tb_z,     cb_spot,  tb_vsz, tb_px,   tb_py,  tb_pz};
+    }
+
+    template <class W>
+    W* control(const char* name) const {
+        return test::child<W>(window, name);
     }
 
     test::FakeToolHost host;
     QMainWindow main_window;
     Tform_feny window{host, &main_window};
+    QToolButton* g_alap = control<QToolButton>("g_alap");
+    QLabel* l_feny = control<QLabel>("l_feny");
+    ColorButton* g_globamb = control<ColorButton>("g_globamb");
+    QRadioButton* rb_1 = control<QRadioButton>("rb_1");
+    QRadioButton* rb_2 = control<QRadioButton>("rb_2");
+    QRadioButton* rb_3 = control<QRadioButton>("rb_3");
+    QCheckBox* cb_be = control<QCheckBox>("cb_be");
+    QCheckBox* cb_forg = control<QCheckBox>("cb_forg");
+    QCheckBox* cb_irany = control<QCheckBox>("cb_irany");
+    ColorButton* g_ldiff = control<ColorButton>("g_ldiff");
+    ColorButton* g_lamb = control<ColorButton>("g_lamb");
+    ColorButton* g_lspec = control<ColorButton>("g_lspec");
+    QRadioButton* rb_irany = control<QRadioButton>("rb_irany");
+    QRadioButton* rb_poz = control<QRadioButton>("rb_poz");
+    QSlider* tb_x = control<QSlider>("tb_x");
+    QSlider* tb_y = control<QSlider>("tb_y");
+    QSlider* tb_z = control<QSlider>("tb_z");
+    QCheckBox* cb_spot = control<QCheckBox>("cb_spot");
+    QSlider* tb_vsz = control<QSlider>("tb_vsz");
+    QLabel* l_vsz = control<QLabel>("l_vsz");
+    QSlider* tb_px = control<QSlider>("tb_px");
+    QSlider* tb_py = control<QSlider>("tb_py");
+    QSlider* tb_pz = control<QSlider>("tb_pz");
 };
 
 TEST_F(FenyTest, ResetGivesTheDefaultLights) {
@@ -79,29 +107,29 @@ TEST_F(FenyTest, ResetGivesTheDefaultLights) {
         EXPECT_EQ(s.spot_direction_steps[light], (std::array<int32_t, 3>{0, 0, -10}));
         EXPECT_EQ(s.spot_direction[light], (std::array<float, 3>{0.0f, 0.0f, -1.0f}));
     }
-    EXPECT_EQ(window.current_light, 0);
-    EXPECT_TRUE(window.rb_1->isChecked());
-    EXPECT_EQ(window.tb_x->value(), -10);
-    EXPECT_EQ(window.tb_y->value(), -10);
-    EXPECT_EQ(window.tb_z->value(), 10);
+    EXPECT_EQ(host.editor.currentLight(), 0);
+    EXPECT_TRUE(rb_1->isChecked());
+    EXPECT_EQ(tb_x->value(), -10);
+    EXPECT_EQ(tb_y->value(), -10);
+    EXPECT_EQ(tb_z->value(), 10);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kShortClientHeight);
 }
 
 TEST_F(FenyTest, ResetFromAnyStateReturnsToTheFirstLightAndMarks) {
     make_spotlight();
-    window.tb_vsz->setValue(20);
-    window.rb_3->setChecked(true);
-    window.cb_be->setChecked(true);
-    window.rb_poz->setChecked(true);
-    window.tb_x->setValue(15);
+    tb_vsz->setValue(20);
+    rb_3->setChecked(true);
+    cb_be->setChecked(true);
+    rb_poz->setChecked(true);
+    tb_x->setValue(15);
     host.clearModified();
 
-    window.g_alapClick();
-    EXPECT_EQ(window.current_light, 0);
-    EXPECT_TRUE(window.rb_1->isChecked());
-    EXPECT_TRUE(window.rb_irany->isChecked());
-    EXPECT_FALSE(window.cb_spot->isChecked());
-    EXPECT_EQ(window.tb_vsz->value(), 45);
+    g_alap->click();
+    EXPECT_EQ(host.editor.currentLight(), 0);
+    EXPECT_TRUE(rb_1->isChecked());
+    EXPECT_TRUE(rb_irany->isChecked());
+    EXPECT_FALSE(cb_spot->isChecked());
+    EXPECT_EQ(tb_vsz->value(), 45);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kShortClientHeight);
     EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
     EXPECT_EQ(host.scene().spot_angle[0], 45);
@@ -110,47 +138,45 @@ TEST_F(FenyTest, ResetFromAnyStateReturnsToTheFirstLightAndMarks) {
     EXPECT_TRUE(host.modified());
 
     // The direction track bars write again once the reset is over.
-    window.tb_px->setValue(5);
+    tb_px->setValue(5);
     EXPECT_EQ(host.scene().spot_direction_steps[0], (std::array<int32_t, 3>{5, 0, -10}));
 }
 
 TEST_F(FenyTest, UnlitModesDisableEverythingButTheReset) {
-    EXPECT_TRUE(window.g_alap->isEnabled());
-    EXPECT_FALSE(window.g_globamb->isEnabled());
-    EXPECT_FALSE(window.rb_1->isEnabled());
-    EXPECT_FALSE(window.cb_be->isEnabled());
+    EXPECT_TRUE(g_alap->isEnabled());
+    EXPECT_FALSE(g_globamb->isEnabled());
+    EXPECT_FALSE(rb_1->isEnabled());
+    EXPECT_FALSE(cb_be->isEnabled());
     for (QWidget* control : light_controls()) {
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
     }
 
     host.setDisplayMode(2);
-    window.rb_1Click();
     EXPECT_FALSE(host.modified());  // nothing differed from the scene state
-    EXPECT_TRUE(window.g_globamb->isEnabled());
-    EXPECT_TRUE(window.rb_3->isEnabled());
-    EXPECT_TRUE(window.cb_be->isEnabled());
-    EXPECT_TRUE(window.tb_x->isEnabled());
-    EXPECT_TRUE(window.g_lspec->isEnabled());
-    EXPECT_TRUE(window.rb_poz->isEnabled());
-    EXPECT_FALSE(window.cb_spot->isEnabled());  // directional
+    EXPECT_TRUE(g_globamb->isEnabled());
+    EXPECT_TRUE(rb_3->isEnabled());
+    EXPECT_TRUE(cb_be->isEnabled());
+    EXPECT_TRUE(tb_x->isEnabled());
+    EXPECT_TRUE(g_lspec->isEnabled());
+    EXPECT_TRUE(rb_poz->isEnabled());
+    EXPECT_FALSE(cb_spot->isEnabled());  // directional
 }
 
 TEST_F(FenyTest, SecondLightAfterStartUpIsOffAndShort) {
     host.setDisplayMode(3);
-    window.rb_1Click();
-    window.rb_2->setChecked(true);
-    EXPECT_EQ(window.current_light, 1);
-    EXPECT_FALSE(window.cb_be->isChecked());
-    EXPECT_TRUE(window.cb_be->isEnabled());
+    rb_2->setChecked(true);
+    EXPECT_EQ(host.editor.currentLight(), 1);
+    EXPECT_FALSE(cb_be->isChecked());
+    EXPECT_TRUE(cb_be->isEnabled());
     for (QWidget* control : light_controls()) {
         EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
     }
-    EXPECT_EQ(window.g_ldiff->color(), 0u);
-    EXPECT_EQ(window.g_lamb->color(), 0u);
-    EXPECT_EQ(window.g_lspec->color(), 0u);
-    EXPECT_EQ(window.tb_x->value(), 0);
-    EXPECT_EQ(window.tb_y->value(), -1);
-    EXPECT_EQ(window.tb_z->value(), 10);
+    EXPECT_EQ(g_ldiff->color(), 0u);
+    EXPECT_EQ(g_lamb->color(), 0u);
+    EXPECT_EQ(g_lspec->color(), 0u);
+    EXPECT_EQ(tb_x->value(), 0);
+    EXPECT_EQ(tb_y->value(), -1);
+    EXPECT_EQ(tb_z->value(), 10);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kShortClientHeight);
     // Showing another light changes nothing.
     EXPECT_FALSE(host.modified());
@@ -158,65 +184,65 @@ TEST_F(FenyTest, SecondLightAfterStartUpIsOffAndShort) {
     EXPECT_EQ(host.scene().light_position[0], (Rgba{-1.0f, 1.0f, 1.0f, 0.0f}));
     EXPECT_FALSE(host.scene().light_on[1]);
 
-    window.cb_be->setChecked(true);
+    cb_be->setChecked(true);
     EXPECT_TRUE(host.scene().light_on[1]);
-    EXPECT_TRUE(window.tb_x->isEnabled());
-    EXPECT_TRUE(window.g_ldiff->isEnabled());
+    EXPECT_TRUE(tb_x->isEnabled());
+    EXPECT_TRUE(g_ldiff->isEnabled());
 }
 
 TEST_F(FenyTest, SwitchingALightOffKeepsItsSettings) {
     light_up();
-    window.tb_x->setValue(7);
-    window.cb_irany->setChecked(true);
-    window.cb_be->setChecked(false);
+    tb_x->setValue(7);
+    cb_irany->setChecked(true);
+    cb_be->setChecked(false);
     EXPECT_FALSE(host.scene().light_on[0]);
-    EXPECT_FALSE(window.tb_x->isEnabled());
-    EXPECT_FALSE(window.cb_irany->isEnabled());
+    EXPECT_FALSE(tb_x->isEnabled());
+    EXPECT_FALSE(cb_irany->isEnabled());
 
-    window.cb_be->setChecked(true);
-    EXPECT_EQ(window.tb_x->value(), 7);
+    cb_be->setChecked(true);
+    EXPECT_EQ(tb_x->value(), 7);
     EXPECT_FLOAT_EQ(host.scene().light_position[0][0], 0.7f);
-    EXPECT_TRUE(window.cb_irany->isChecked());
+    EXPECT_TRUE(cb_irany->isChecked());
     EXPECT_TRUE(host.scene().light_indicated[0]);
 }
 
 TEST_F(FenyTest, PositionedLightMakesTheWindowTall) {
     light_up();
-    window.rb_poz->setChecked(true);
+    rb_poz->setChecked(true);
     EXPECT_EQ(host.scene().light_position[0][3], 1.0f);
     EXPECT_EQ(window.fixedClientHeight(), Tform_feny::kTallClientHeight);
     EXPECT_EQ(window.clientArea()->height(), Tform_feny::kTallClientHeight);
-    EXPECT_EQ(window.l_feny->y(), 42);
-    EXPECT_TRUE(window.cb_spot->isEnabled());
-    EXPECT_FALSE(window.tb_vsz->isEnabled());
+    EXPECT_EQ(l_feny->y(), 42);
+    EXPECT_TRUE(cb_spot->isEnabled());
+    EXPECT_FALSE(tb_vsz->isEnabled());
     EXPECT_TRUE(host.modified());
 
-    window.rb_irany->setChecked(true);
+    rb_irany->setChecked(true);
     EXPECT_EQ(host.scene().light_position[0][3], 0.0f);
     EXPECT_EQ(window.clientArea()->height(), Tform_feny::kShortClientHeight);
-    EXPECT_EQ(window.l_feny->y(), 16);
+    EXPECT_EQ(l_feny->y(), 16);
 }
 
 TEST_F(FenyTest, DirectionalLightTurnsItsSpotlightOffAndKeepsTheAngle) {
     make_spotlight();
     EXPECT_EQ(host.scene().spot_cutoff[0], 45.0f);
-    EXPECT_TRUE(window.tb_vsz->isEnabled());
-    window.tb_vsz->setValue(30);
-    EXPECT_EQ(window.l_vsz->text(), QStringLiteral("30°"));
+    EXPECT_TRUE(tb_vsz->isEnabled());
+    tb_vsz->setValue(30);
+    EXPECT_EQ(l_vsz->text(), QStringLiteral("30°"));
     EXPECT_EQ(host.scene().spot_angle[0], 30);
     EXPECT_EQ(host.scene().spot_cutoff[0], 30.0f);
 
-    window.rb_irany->setChecked(true);
+    rb_irany->setChecked(true);
     EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
     EXPECT_EQ(host.scene().spot_angle[0], 30);
-    EXPECT_FALSE(window.cb_spot->isChecked());
+    EXPECT_FALSE(cb_spot->isChecked());
 
-    window.rb_poz->setChecked(true);
-    EXPECT_FALSE(window.cb_spot->isChecked());
-    EXPECT_EQ(window.tb_vsz->value(), 30);
+    rb_poz->setChecked(true);
+    EXPECT_FALSE(cb_spot->isChecked());
+    EXPECT_EQ(tb_vsz->value(), 30);
     EXPECT_EQ(host.scene().spot_cutoff[0], 180.0f);
 
-    window.cb_spot->setChecked(true);
+    cb_spot->setChecked(true);
     EXPECT_EQ(host.scene().spot_cutoff[0], 30.0f);
 }
 
@@ -230,10 +256,10 @@ TEST_F(FenyTest, LoadingALightShowsItsAngleWithoutWritingIt) {
     second.spotlight = false;
     second.spot_steps = {3, -4, 0};
     host.editor.openDocument(document, "lights.tvl");
-    window.rb_2->setChecked(true);
-    EXPECT_EQ(window.tb_vsz->value(), 60);
-    EXPECT_EQ(window.l_vsz->text(), QStringLiteral("60°"));
-    EXPECT_EQ(window.tb_py->value(), -4);
+    rb_2->setChecked(true);
+    EXPECT_EQ(tb_vsz->value(), 60);
+    EXPECT_EQ(l_vsz->text(), QStringLiteral("60°"));
+    EXPECT_EQ(tb_py->value(), -4);
     EXPECT_EQ(host.scene().spot_cutoff[1], 180.0f);
     EXPECT_EQ(host.scene().spot_angle[0], 45);
     EXPECT_EQ(host.scene().spot_cutoff[0], 45.0f);
@@ -245,19 +271,19 @@ TEST_F(FenyTest, SpotDirectionNeverBecomesZero) {
     const auto& steps = host.scene().spot_direction_steps[0];
     const auto& direction = host.scene().spot_direction[0];
 
-    window.tb_pz->setValue(0);  // from tb_pz: tb_py takes the 1
-    EXPECT_EQ(window.tb_py->value(), 1);
+    tb_pz->setValue(0);  // from tb_pz: tb_py takes the 1
+    EXPECT_EQ(tb_py->value(), 1);
     EXPECT_EQ(steps, (std::array<int32_t, 3>{0, 1, 0}));
     EXPECT_EQ(direction, (std::array<float, 3>{0.0f, -1.0f, 0.0f}));
 
-    window.tb_py->setValue(0);  // from tb_py: tb_pz takes the 1
-    EXPECT_EQ(window.tb_pz->value(), 1);
+    tb_py->setValue(0);  // from tb_py: tb_pz takes the 1
+    EXPECT_EQ(tb_pz->value(), 1);
     EXPECT_EQ(steps, (std::array<int32_t, 3>{0, 0, 1}));
     EXPECT_EQ(direction, (std::array<float, 3>{0.0f, 0.0f, 1.0f}));
 
-    window.tb_px->setValue(4);
-    window.tb_pz->setValue(0);
-    window.tb_px->setValue(0);  // from tb_px: tb_py takes the 1
+    tb_px->setValue(4);
+    tb_pz->setValue(0);
+    tb_px->setValue(0);  // from tb_px: tb_py takes the 1
     EXPECT_EQ(steps, (std::array<int32_t, 3>{0, 1, 0}));
     EXPECT_EQ(direction, (std::array<float, 3>{0.0f, -1.0f, 0.0f}));
     EXPECT_TRUE(host.modified());
@@ -265,9 +291,9 @@ TEST_F(FenyTest, SpotDirectionNeverBecomesZero) {
 
 TEST_F(FenyTest, SpotDirectionIsNormalisedWithTheYStepReversed) {
     make_spotlight();
-    window.tb_pz->setValue(0);
-    window.tb_px->setValue(3);
-    window.tb_py->setValue(-4);
+    tb_pz->setValue(0);
+    tb_px->setValue(3);
+    tb_py->setValue(-4);
     EXPECT_EQ(host.scene().spot_direction_steps[0], (std::array<int32_t, 3>{3, -4, 0}));
     EXPECT_FLOAT_EQ(host.scene().spot_direction[0][0], 0.6f);
     EXPECT_FLOAT_EQ(host.scene().spot_direction[0][1], 0.8f);
@@ -276,11 +302,11 @@ TEST_F(FenyTest, SpotDirectionIsNormalisedWithTheYStepReversed) {
 
 TEST_F(FenyTest, PositionTrackBarsGiveTenthsWithYReversed) {
     light_up();
-    window.tb_y->setValue(-20);
+    tb_y->setValue(-20);
     EXPECT_EQ(host.scene().light_position[0][1], 2.0f);
-    window.tb_x->setValue(3);
+    tb_x->setValue(3);
     EXPECT_EQ(host.scene().light_position[0][0], 0.3f);
-    window.tb_z->setValue(-17);
+    tb_z->setValue(-17);
     EXPECT_EQ(host.scene().light_position[0][2], -1.7f);
     EXPECT_TRUE(host.modified());
 }
@@ -292,23 +318,23 @@ TEST_F(FenyTest, OutOfRangePositionIsClampedWhenTheKnobMoves) {
     // Not a number (a damaged file) puts the knob at the minimum instead of failing.
     document.lights[0].position[2] = std::numeric_limits<float>::quiet_NaN();
     host.editor.openDocument(document, "lights.tvl");
-    EXPECT_EQ(window.tb_x->value(), 20);
-    EXPECT_EQ(window.tb_z->value(), -20);
+    EXPECT_EQ(tb_x->value(), 20);
+    EXPECT_EQ(tb_z->value(), -20);
     EXPECT_EQ(host.scene().light_position[0][0], 3.0f);  // showing writes nothing back
 
-    window.tb_x->setValue(19);
-    window.tb_x->setValue(20);
+    tb_x->setValue(19);
+    tb_x->setValue(20);
     EXPECT_EQ(host.scene().light_position[0][0], 2.0f);
 }
 
 TEST_F(FenyTest, ColourButtonsStoreIntoTheChosenLight) {
     light_up();
-    window.rb_3->setChecked(true);
-    window.cb_be->setChecked(true);
+    rb_3->setChecked(true);
+    cb_be->setChecked(true);
     host.clearModified();
 
     host.scripted_dialogs.color_answers.push_back(0x0000FF00u);
-    window.g_lamb->click();
+    g_lamb->click();
     EXPECT_EQ(host.scripted_dialogs.color_requests.back(), 0u);
     EXPECT_EQ(host.scene().colors[12], 0x00FF00);
     EXPECT_EQ(host.scene().light_ambient[2], (Rgba{0.0f, 1.0f, 0.0f, 1.0f}));
@@ -316,23 +342,23 @@ TEST_F(FenyTest, ColourButtonsStoreIntoTheChosenLight) {
     EXPECT_TRUE(host.modified());
 
     host.scripted_dialogs.color_answers.push_back(0x00000080u);
-    window.g_globamb->click();
+    g_globamb->click();
     EXPECT_EQ(host.scene().colors[4], 0x80);
     EXPECT_EQ(host.scene().global_ambient, (Rgba{128 / 255.0f, 0.0f, 0.0f, 1.0f}));
 
-    window.rb_1->setChecked(true);
-    EXPECT_EQ(window.g_lamb->color(), 0x333333u);
-    window.rb_3->setChecked(true);
-    EXPECT_EQ(window.g_lamb->color(), 0x00FF00u);
+    rb_1->setChecked(true);
+    EXPECT_EQ(g_lamb->color(), 0x333333u);
+    rb_3->setChecked(true);
+    EXPECT_EQ(g_lamb->color(), 0x00FF00u);
 }
 
 TEST_F(FenyTest, CancelledColourDialogChangesNothing) {
     light_up();
     const TSceneState before = host.scene();
     host.scripted_dialogs.color_answers.push_back(std::nullopt);
-    window.g_ldiff->click();
+    g_ldiff->click();
     EXPECT_EQ(host.scripted_dialogs.color_requests.size(), 1u);
-    EXPECT_EQ(window.g_ldiff->color(), 0xCCCCCCu);
+    EXPECT_EQ(g_ldiff->color(), 0xCCCCCCu);
     EXPECT_EQ(host.scene().colors, before.colors);
     EXPECT_EQ(host.scene().light_diffuse, before.light_diffuse);
     EXPECT_FALSE(host.modified());

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "fake_tool_host.h"
+#include "support/find_child.h"
 #include "toolwin/anyag.h"
 #include "toolwin/color_button.h"
 #include "toolwin/feny.h"
@@ -122,10 +123,9 @@ TEST(LightWindowFrameTest, FloatingWindowFollowsTheShortAndTallClientHeight) {
     host.setDisplayMode(2);
     QMainWindow main_window;
     Tform_feny window(host, &main_window);
-    window.g_alapClick();
     const int short_height = window.height();
 
-    window.rb_poz->setChecked(true);
+    test::child<QRadioButton>(window, "rb_poz")->setChecked(true);
     EXPECT_EQ(window.height(), short_height + 52);
     EXPECT_EQ(window.clientArea()->height(), 100);
 
@@ -133,7 +133,7 @@ TEST(LightWindowFrameTest, FloatingWindowFollowsTheShortAndTallClientHeight) {
     window.setFloating(true);
     EXPECT_EQ(window.clientArea()->height(), 100);
 
-    window.rb_irany->setChecked(true);
+    test::child<QRadioButton>(window, "rb_irany")->setChecked(true);
     EXPECT_EQ(window.height(), short_height);
 }
 

@@ -9,9 +9,10 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QToolButton>
-#include <iterator>
+#include <array>
 
 #include "fake_tool_host.h"
+#include "support/find_child.h"
 #include "toolwin/forg.h"
 #include "toolwin/mozg.h"
 #include "toolwin/zoom.h"
@@ -58,6 +59,18 @@ int dragKnob(QSlider* track_bar, QPoint by) {
     return seen;
 }
 
+// The x, y and z track bars of the move or the rotate window.
+struct TrackBars {
+    QSlider* x;
+    QSlider* y;
+    QSlider* z;
+};
+
+TrackBars trackBars(const QWidget& window) {
+    return {test::child<QSlider>(window, "tb_x"), test::child<QSlider>(window, "tb_y"),
+            test::child<QSlider>(window, "tb_z")};
+}
+
 class ViewWindowsTest : public ::testing::Test {
   protected:
     test::FakeToolHost host;
@@ -66,63 +79,69 @@ class ViewWindowsTest : public ::testing::Test {
 
 TEST_F(ViewWindowsTest, ZoomTrackBarGivesFactorAndLabelAtBothEnds) {
     Tform_zoom window(host, &main_window);
-    EXPECT_EQ(window.zoom->text(), "100%");
+    auto* tb_zoom = test::child<QSlider>(window, "tb_zoom");
+    auto* zoom = test::child<QLabel>(window, "zoom");
+    EXPECT_EQ(zoom->text(), "100%");
 
-    window.tb_zoom->setValue(10);
+    tb_zoom->setValue(10);
     EXPECT_DOUBLE_EQ(host.scene().zoom_factor, 0.1);
-    EXPECT_EQ(window.zoom->text(), "10%");
+    EXPECT_EQ(zoom->text(), "10%");
     EXPECT_TRUE(host.modified());
 
-    window.tb_zoom->setValue(300);
+    tb_zoom->setValue(300);
     EXPECT_DOUBLE_EQ(host.scene().zoom_factor, 3.0);
-    EXPECT_EQ(window.zoom->text(), "300%");
+    EXPECT_EQ(zoom->text(), "300%");
 
-    window.tb_zoom->setValue(1000);
-    EXPECT_EQ(window.tb_zoom->value(), 300);
+    tb_zoom->setValue(1000);
+    EXPECT_EQ(tb_zoom->value(), 300);
 }
 
 TEST_F(ViewWindowsTest, ZoomResetMarksOnlyWhenTheTrackBarMoves) {
     Tform_zoom window(host, &main_window);
-    window.g_alapClick();
+    auto* tb_zoom = test::child<QSlider>(window, "tb_zoom");
+    auto* g_alap = test::child<QToolButton>(window, "g_alap");
+    g_alap->click();
     EXPECT_EQ(host.steps(), 0u);
 
-    window.tb_zoom->setValue(250);
+    tb_zoom->setValue(250);
     host.clearModified();
-    window.g_alap->click();
-    EXPECT_EQ(window.tb_zoom->value(), 100);
+    g_alap->click();
+    EXPECT_EQ(tb_zoom->value(), 100);
     EXPECT_DOUBLE_EQ(host.scene().zoom_factor, 1.0);
-    EXPECT_EQ(window.zoom->text(), "100%");
+    EXPECT_EQ(test::child<QLabel>(window, "zoom")->text(), "100%");
     EXPECT_EQ(host.steps(), 1u);
 }
 
 TEST_F(ViewWindowsTest, MovePositionsAreExactTenthsWithYReversed) {
     Tform_mozg window(host, &main_window);
-    window.tb_z->setValue(-200);
+    const TrackBars tb = trackBars(window);
+    tb.z->setValue(-200);
     EXPECT_DOUBLE_EQ(host.scene().position_z, -20.0);
-    window.tb_z->setValue(0);
+    tb.z->setValue(0);
     EXPECT_DOUBLE_EQ(host.scene().position_z, 0.0);
-    window.tb_z->setValue(-50);
+    tb.z->setValue(-50);
     EXPECT_DOUBLE_EQ(host.scene().position_z, -5.0);
 
-    window.tb_y->setValue(40);
+    tb.y->setValue(40);
     EXPECT_DOUBLE_EQ(host.scene().position_y, -4.0);
-    window.tb_x->setValue(-33);
+    tb.x->setValue(-33);
     EXPECT_DOUBLE_EQ(host.scene().position_x, -3.3);
     EXPECT_TRUE(host.modified());
 }
 
 TEST_F(ViewWindowsTest, MoveResetAtTheDefaultsChangesAndMarksNothing) {
     Tform_mozg window(host, &main_window);
+    const TrackBars tb = trackBars(window);
     host.scene().position_z = -5.0;
-    window.g_alapClick();
+    test::child<QToolButton>(window, "g_alap")->click();
     EXPECT_EQ(host.steps(), 0u);
     EXPECT_FALSE(host.modified());
 
-    window.tb_x->setValue(12);
-    window.tb_y->setValue(-7);
-    window.tb_z->setValue(-150);
+    tb.x->setValue(12);
+    tb.y->setValue(-7);
+    tb.z->setValue(-150);
     host.clearModified();
-    window.g_alapClick();
+    test::child<QToolButton>(window, "g_alap")->click();
     EXPECT_DOUBLE_EQ(host.scene().position_x, 0.0);
     EXPECT_DOUBLE_EQ(host.scene().position_y, 0.0);
     EXPECT_DOUBLE_EQ(host.scene().position_z, -5.0);
@@ -134,91 +153,98 @@ TEST_F(ViewWindowsTest, MoveResetAtTheDefaultsChangesAndMarksNothing) {
 // which the main window makes one undo step.
 TEST_F(ViewWindowsTest, MoveWindowShowsItsCoordinatesAndAShortDragMovesLittle) {
     Tform_mozg window(host, &main_window);
+    const TrackBars tb = trackBars(window);
+    const std::array<QLabel*, 3> values = {test::child<QLabel>(window, "l_x"),
+                                           test::child<QLabel>(window, "l_y"),
+                                           test::child<QLabel>(window, "l_z")};
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    EXPECT_EQ(window.values[0]->text(), QStringLiteral("X 0.0"));
-    EXPECT_EQ(window.values[1]->text(), QStringLiteral("Y 0.0"));
-    EXPECT_EQ(window.values[2]->text(), QStringLiteral("Z -5.0"));
+    EXPECT_EQ(values[0]->text(), QStringLiteral("X 0.0"));
+    EXPECT_EQ(values[1]->text(), QStringLiteral("Y 0.0"));
+    EXPECT_EQ(values[2]->text(), QStringLiteral("Z -5.0"));
 
-    EXPECT_EQ(dragKnob(window.tb_x, QPoint(36, 0)), 2);
-    EXPECT_EQ(window.tb_x->value(), 9);
+    EXPECT_EQ(dragKnob(tb.x, QPoint(36, 0)), 2);
+    EXPECT_EQ(tb.x->value(), 9);
     EXPECT_DOUBLE_EQ(host.scene().position_x, 0.9);
-    EXPECT_EQ(dragKnob(window.tb_y, QPoint(0, 20)), 2);  // down: the object goes down
+    EXPECT_EQ(dragKnob(tb.y, QPoint(0, 20)), 2);  // down: the object goes down
     EXPECT_DOUBLE_EQ(host.scene().position_y, -0.5);
-    EXPECT_EQ(dragKnob(window.tb_z, QPoint(0, -20)), 2);
+    EXPECT_EQ(dragKnob(tb.z, QPoint(0, -20)), 2);
     EXPECT_DOUBLE_EQ(host.scene().position_z, -6.0);
-    EXPECT_EQ(window.values[0]->text(), QStringLiteral("X 0.9"));
-    EXPECT_EQ(window.values[1]->text(), QStringLiteral("Y -0.5"));
-    EXPECT_EQ(window.values[2]->text(), QStringLiteral("Z -6.0"));
+    EXPECT_EQ(values[0]->text(), QStringLiteral("X 0.9"));
+    EXPECT_EQ(values[1]->text(), QStringLiteral("Y -0.5"));
+    EXPECT_EQ(values[2]->text(), QStringLiteral("Z -6.0"));
 }
 
 // The knob of a vertical track bar is at its minimum at the top: a click above the knob
 // lowers the position, which moves the object up.
 TEST_F(ViewWindowsTest, MoveVerticalTrackBarHasItsMinimumAtTheTop) {
     Tform_mozg window(host, &main_window);
+    const TrackBars tb = trackBars(window);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseClick(window.tb_y, Qt::LeftButton, {}, grooveTop(*window.tb_y));
+    QTest::mouseClick(tb.y, Qt::LeftButton, {}, grooveTop(*tb.y));
     QCoreApplication::processEvents();
-    EXPECT_LT(window.tb_y->value(), 0);
+    EXPECT_LT(tb.y->value(), 0);
     EXPECT_GT(host.scene().position_y, 0.0);
 }
 
 TEST_F(ViewWindowsTest, RotateSpeedsAreExactQuartersWithYAndZReversed) {
     Tform_forg window(host, &main_window);
-    window.tb_x->setValue(-10);
+    const TrackBars tb = trackBars(window);
+    tb.x->setValue(-10);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_x, -2.5f);
-    window.tb_x->setValue(3);
+    tb.x->setValue(3);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_x, 0.75f);
-    window.tb_y->setValue(10);
+    tb.y->setValue(10);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_y, -2.5f);
-    window.tb_y->setValue(-10);
+    tb.y->setValue(-10);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_y, 2.5f);
-    window.tb_z->setValue(10);
+    tb.z->setValue(10);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_z, -2.5f);
-    window.tb_z->setValue(-1);
+    tb.z->setValue(-1);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_z, 0.25f);
 }
 
 TEST_F(ViewWindowsTest, TurnButtonsAssignTheirStep) {
     Tform_forg window(host, &main_window);
     struct Turn {
-        QToolButton* button;
+        const char* button;
         const float* step;
         float expected;
     };
     const Turn turns[] = {
-        {window.g_fxpl, &host.scene().rotate_step_x, -15.0f},
-        {window.g_fxm, &host.scene().rotate_step_x, 15.0f},
-        {window.g_fym, &host.scene().rotate_step_y, 15.0f},
-        {window.g_fypl, &host.scene().rotate_step_y, -15.0f},
-        {window.g_fzpl, &host.scene().rotate_step_z, 15.0f},
-        {window.g_fzm, &host.scene().rotate_step_z, -15.0f},
+        {"g_fxpl", &host.scene().rotate_step_x, -15.0f},
+        {"g_fxm", &host.scene().rotate_step_x, 15.0f},
+        {"g_fym", &host.scene().rotate_step_y, 15.0f},
+        {"g_fypl", &host.scene().rotate_step_y, -15.0f},
+        {"g_fzpl", &host.scene().rotate_step_z, 15.0f},
+        {"g_fzm", &host.scene().rotate_step_z, -15.0f},
     };
-    for (size_t i = 0; i < std::size(turns); ++i) {
-        const Turn& turn = turns[i];
+    for (const Turn& turn : turns) {
+        QToolButton* button = test::child<QToolButton>(window, turn.button);
         host.clearModified();
-        turn.button->click();
-        turn.button->click();
-        EXPECT_FLOAT_EQ(*turn.step, turn.expected) << "turn button " << i;
+        button->click();
+        button->click();
+        EXPECT_FLOAT_EQ(*turn.step, turn.expected) << turn.button;
         EXPECT_TRUE(host.modified());
     }
 }
 
 TEST_F(ViewWindowsTest, RotateResetAlwaysMarksAndKeepsPendingTurns) {
     Tform_forg window(host, &main_window);
+    const TrackBars tb = trackBars(window);
     host.scene().rotation_matrix[1] = 0.5;
-    window.g_fzm->click();
+    test::child<QToolButton>(window, "g_fzm")->click();
     host.clearModified();
 
-    window.g_alapClick();
+    test::child<QToolButton>(window, "g_alap")->click();
     EXPECT_EQ(host.scene().rotation_matrix, kIdentityMatrix);
     EXPECT_FLOAT_EQ(host.scene().rotate_step_z, -15.0f);
     EXPECT_TRUE(host.modified());
 
-    window.tb_x->setValue(4);
-    window.tb_z->setValue(-6);
-    window.g_alapClick();
+    tb.x->setValue(4);
+    tb.z->setValue(-6);
+    test::child<QToolButton>(window, "g_alap")->click();
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_x, 0.0f);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_y, 0.0f);
     EXPECT_FLOAT_EQ(host.scene().rotate_speed_z, 0.0f);
