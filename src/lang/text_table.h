@@ -84,6 +84,20 @@ enum TextId : int {
     kTextBottomView = 85,
     kTextIsometricView = 86,
     kTextResetView = 87,
+    // The points window: its column headers, the words of its link column and its messages.
+    kTextPointNumber = 90,
+    kTextPointX = 91,
+    kTextPointY = 92,
+    kTextPointXMm = 93,
+    kTextPointYMm = 94,
+    kTextPointLink = 95,
+    kTextLinkStart = 96,
+    kTextLinkLeft = 97,
+    kTextLinkRight = 98,
+    kTextNotFiniteNumber = 99,
+    kTextBadPointLine = 100,
+    kTextTooManyProfilePoints = 101,
+    kTextNoPointsToPaste = 102,
     kTextUnderConstruction = 255,
 };
 
