@@ -9,7 +9,8 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-60}
 build_dir=${2:-build-fuzz}
-targets=(object_file_fuzzer language_file_fuzzer settings_file_fuzzer recovery_record_fuzzer)
+targets=(object_file_fuzzer language_file_fuzzer settings_file_fuzzer recovery_record_fuzzer
+  profile_csv_fuzzer)
 
 ./scripts/install-deps.sh
 cmake --preset fuzz -B "$build_dir"
@@ -24,6 +25,7 @@ seeds_of() {
     language_file_fuzzer) echo fuzz/corpus/language_file data/lang ;;
     settings_file_fuzzer) echo fuzz/corpus/settings_file ;;
     recovery_record_fuzzer) echo fuzz/corpus/recovery_record ;;
+    profile_csv_fuzzer) echo fuzz/corpus/profile_csv ;;
   esac
 }
 max_len_of() {
@@ -32,6 +34,7 @@ max_len_of() {
     language_file_fuzzer) echo 16384 ;;
     settings_file_fuzzer) echo 4096 ;;
     recovery_record_fuzzer) echo 8600 ;;
+    profile_csv_fuzzer) echo 4096 ;;
   esac
 }
 

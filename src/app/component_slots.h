@@ -13,7 +13,7 @@ class Tform_fomenu;
 
 using ComponentSlots = std::array<QWidget*, kSlotCount>;
 
-// Slots 0..101 as the component table lists them; the rest stay empty.
+// The filled slots as the component table lists them; the rest stay empty.
 ComponentSlots collectComponentSlots(Tform_fomenu& main_window);
 
 }  // namespace tv

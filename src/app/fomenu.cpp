@@ -31,6 +31,7 @@
 #include "toolwin/forg.h"
 #include "toolwin/mozg.h"
 #include "toolwin/nevjegy.h"
+#include "toolwin/pontok.h"
 #include "toolwin/speed_button.h"
 #include "toolwin/tool_placement.h"
 #include "toolwin/zoom.h"
@@ -158,7 +159,7 @@ void Tform_fomenu::buildFileBand() {
 }
 
 void Tform_fomenu::buildEditorBand() {
-    panel_2d = new Band(ControlBar1, QSize(321, kButtonHeight));
+    panel_2d = new Band(ControlBar1, QSize(345, kButtonHeight));
     panel_2d->setObjectName(QStringLiteral("panel_2d"));
     QWidget* band = panel_2d->content();
     g_folytonos = speedButton(band, "g_folytonos", 0, 0, Glyph::Continuous, true);
@@ -172,6 +173,7 @@ void Tform_fomenu::buildEditorBand() {
     g_ritkabb = speedButton(band, "g_ritkabb", 232, 0, Glyph::Sparser, false);
     g_igazit = speedButton(band, "g_igazit", 264, 0, Glyph::Snap, true);
     g_szerkeszt = speedButton(band, "g_szerkeszt", 296, 0, Glyph::Edit, true);
+    g_pontok = speedButton(band, "g_pontok", 320, 0, Glyph::Points, true);
     exclusivePair(this, g_folytonos, g_kulon);
     exclusivePair(this, g_x, g_y);
 }
@@ -309,13 +311,15 @@ void Tform_fomenu::createWindows() {
     form_forg = new Tform_forg(*this, this);
     form_feny = new Tform_feny(*this, this);
     form_anyag = new Tform_anyag(*this, this);
+    form_pontok = new Tform_pontok(*this, this);
     form_nevjegy = new Tform_nevjegy(this);
     form_nevjegy->setObjectName(QStringLiteral("form_nevjegy"));
     tool_windows_ = {{{ToolWindowId::Zoom, g_zoom, form_zoom},
                       {ToolWindowId::Move, g_mozg, form_mozg},
                       {ToolWindowId::Rotate, g_forg, form_forg},
                       {ToolWindowId::Light, g_feny, form_feny},
-                      {ToolWindowId::Material, g_anyag, form_anyag}}};
+                      {ToolWindowId::Material, g_anyag, form_anyag},
+                      {ToolWindowId::Points, g_pontok, form_pontok}}};
     for (const ToolWindowEntry& entry : tool_windows_) {
         connect(entry.toggle, &QToolButton::clicked, this,
                 [this, toggle = entry.toggle] { toggleToolWindow(toggle); });
@@ -408,7 +412,7 @@ void Tform_fomenu::FormResize() {
     panel_file->placeContentAt(QPoint(11, 2));
     panel_2d->placeContentAt(QPoint(11, 28));
     // The 3D band stands over the 3D view, but never over the file or the editor band.
-    const int right_of_left_bands = 11 + 321 + Band::kGripWidth + 4;
+    const int right_of_left_bands = 11 + panel_2d->content()->width() + Band::kGripWidth + 4;
     panel_3d->placeContentAt(QPoint(std::max(panel_view->x() + 10, right_of_left_bands), 2));
 
     fitStatusPanels();

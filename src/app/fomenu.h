@@ -54,6 +54,7 @@ class Tform_feny;
 class Tform_forg;
 class Tform_mozg;
 class Tform_nevjegy;
+class Tform_pontok;
 class Tform_zoom;
 struct ExportResult;
 struct ObjectDocument;
@@ -105,6 +106,7 @@ class Tform_fomenu final : public QMainWindow,
     // ToolHost.
     EditorSession& session() override { return session_; }
     Dialogs& dialogs() override { return *dialogs_; }
+    const TextTable& texts() const override { return ui_texts; }
     void toolWindowClosed(ToolWindowId id) override;
     // The scene the view draws; tests set one-off turns and orientations through it.
     TSceneState& scene() { return session_.sceneForRendering(); }
@@ -275,6 +277,7 @@ class Tform_fomenu final : public QMainWindow,
     QToolButton* g_ritkabb = nullptr;
     QToolButton* g_igazit = nullptr;
     QToolButton* g_szerkeszt = nullptr;
+    QToolButton* g_pontok = nullptr;
     QComboBox* list_tip = nullptr;
     QToolButton* g_zoom = nullptr;
     QToolButton* g_mozg = nullptr;
@@ -325,19 +328,20 @@ class Tform_fomenu final : public QMainWindow,
     std::array<int32_t, 2> pan_start_{};  // the move positions of x and y when it began
     QTimer* wheel_burst_ = nullptr;       // runs while the wheel turns
 
-    // The scene tool windows, each with its toggle button on the 3D band.
+    // The tool windows, each with its toggle button on the editor or the 3D band.
     struct ToolWindowEntry {
         ToolWindowId id;
         QToolButton* toggle;
         ToolWindow* window;
     };
-    std::array<ToolWindowEntry, 5> tool_windows_{};
+    std::array<ToolWindowEntry, 6> tool_windows_{};
 
     Tform_zoom* form_zoom = nullptr;
     Tform_mozg* form_mozg = nullptr;
     Tform_forg* form_forg = nullptr;
     Tform_feny* form_feny = nullptr;
     Tform_anyag* form_anyag = nullptr;
+    Tform_pontok* form_pontok = nullptr;
     Tform_nevjegy* form_nevjegy = nullptr;
 
     // What the program keeps.

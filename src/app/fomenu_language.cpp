@@ -13,6 +13,7 @@
 #include "lang/language_file.h"
 #include "lang/settings_file.h"
 #include "lang/start_language.h"
+#include "toolwin/pontok.h"
 #include "util/vex1.h"
 
 namespace tv {
@@ -63,6 +64,7 @@ void Tform_fomenu::Startup() {
             list_langSelect();
         }};
     applyStartLanguage(settings, lang_dir.toStdString(), languages, ui_texts, calls);
+    form_pontok->showTexts();
     updateCaption();
     session_.restartHistory();
 }
@@ -96,6 +98,7 @@ void Tform_fomenu::list_langSelect() {
     }
     showSession(kChangedModified);
     showMeasure();
+    form_pontok->showTexts();
     if (session_.untitled()) {
         updateCaption();
     }

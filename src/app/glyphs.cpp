@@ -135,6 +135,15 @@ void paintGlyph(QPainter& p, Glyph glyph) {
             p.setBrush(QColor(255, 0, 255));
             p.drawRect(QRectF(4, 1, 4, 4));
             break;
+        case Glyph::Points:
+            // A table of coordinates: a header row and three rows of two columns.
+            p.setPen(QPen(kInk, 1));
+            p.setBrush(kPaper);
+            p.drawRect(QRectF(1.5, 2.5, 13, 11));
+            p.fillRect(QRectF(2, 3, 12, 3), QColor(60, 90, 170));
+            p.drawLine(QPointF(8.5, 6), QPointF(8.5, 13));
+            p.drawLine(QPointF(2, 9.5), QPointF(14, 9.5));
+            break;
         case Glyph::Snap:
             gridLines(p, 6);
             dot(p, {8.5, 8.5}, QColor(220, 0, 0));

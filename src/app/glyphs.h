@@ -31,6 +31,7 @@ enum class Glyph {
     Reset,
     Normals,
     Edit,
+    Points,
 };
 
 QIcon makeGlyph(Glyph glyph);

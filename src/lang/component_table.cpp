@@ -12,8 +12,9 @@ constexpr FormId kAbout = FormId::Nevjegy;
 constexpr FormId kRotate = FormId::Forg;
 constexpr FormId kMaterial = FormId::Anyag;
 constexpr FormId kLight = FormId::Feny;
+constexpr FormId kPoints = FormId::Pontok;
 
-// Slots 0..102 in order. The numbering is what language files rely on: never reorder.
+// Slots 0..108 in order. The numbering is what language files rely on: never reorder.
 constexpr std::array<ComponentSlot, kFilledSlotCount> kFilledSlots = {{
     {kMain, "g_uj", SpeedButton},            // 0
     {kMain, "g_megnyit", SpeedButton},       // 1
@@ -118,6 +119,12 @@ constexpr std::array<ComponentSlot, kFilledSlotCount> kFilledSlots = {{
     {kMain, "g_tengely", SpeedButton},       // 100
     {kMain, "g_norm", SpeedButton},          // 101
     {kMain, "g_szerkeszt", SpeedButton},     // 102
+    {kMain, "g_pontok", SpeedButton},        // 103
+    {kPoints, "form_pontok", Window},        // 104
+    {kPoints, "g_beszur", SpeedButton},      // 105
+    {kPoints, "g_torol", SpeedButton},       // 106
+    {kPoints, "g_masol", SpeedButton},       // 107
+    {kPoints, "g_beilleszt", SpeedButton},   // 108
 }};
 
 constexpr ComponentSlot kEmptySlot{};
@@ -147,6 +154,8 @@ const char* formClassName(FormId form) {
             return "Tform_anyag";
         case FormId::Feny:
             return "Tform_feny";
+        case FormId::Pontok:
+            return "Tform_pontok";
     }
     return "";
 }

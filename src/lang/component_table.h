@@ -9,7 +9,7 @@
 namespace tv {
 
 inline constexpr int kSlotCount = 256;
-inline constexpr int kFilledSlotCount = 103;  // slots 0..102; the rest stay empty
+inline constexpr int kFilledSlotCount = 109;  // slots 0..108; the rest stay empty
 inline constexpr int kComponentKindCount = 13;
 inline constexpr int kMaxComponentNumber = kComponentKindCount * kSlotCount - 1;  // 3327
 
@@ -17,8 +17,8 @@ inline constexpr int kMaxComponentNumber = kComponentKindCount * kSlotCount - 1;
 inline constexpr int kSlotLanguageList = 5;   // list_lang
 inline constexpr int kSlotDisplayModes = 18;  // list_tip
 
-// The seven windows, named after their classes (Tform_fomenu is the main window).
-enum class FormId : uint8_t { Fomenu, Mozg, Zoom, Nevjegy, Forg, Anyag, Feny };
+// The windows, named after their classes (Tform_fomenu is the main window).
+enum class FormId : uint8_t { Fomenu, Mozg, Zoom, Nevjegy, Forg, Anyag, Feny, Pontok };
 
 enum class ControlKind : uint8_t {
     None,  // an empty slot

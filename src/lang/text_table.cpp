@@ -87,6 +87,20 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextBottomView] = "Bottom view";
     texts[kTextIsometricView] = "Isometric view";
     texts[kTextResetView] = "Reset view";
+    texts[kTextPointNumber] = "No.";
+    texts[kTextPointX] = "x";
+    texts[kTextPointY] = "y";
+    texts[kTextPointXMm] = "x (mm)";
+    texts[kTextPointYMm] = "y (mm)";
+    texts[kTextPointLink] = "Link";
+    texts[kTextLinkStart] = "starts a stroke";
+    texts[kTextLinkLeft] = "normal left";
+    texts[kTextLinkRight] = "normal right";
+    texts[kTextNotFiniteNumber] = "Not a finite number: %s";
+    texts[kTextBadPointLine] =
+        "Line %d of the pasted text is not a point (x,y or x,y,link): %s. Nothing was pasted.";
+    texts[kTextTooManyProfilePoints] = "A profile holds at most %d points.";
+    texts[kTextNoPointsToPaste] = "The clipboard holds no points (x,y per line).";
     texts[kTextMeasureReadout] = "H %s x W %s mm, %s cm³, facets off by %s mm";
     texts[kTextMeasureHint] =
         "The solid as exported: height x width, volume, and how far its facets stray from the "

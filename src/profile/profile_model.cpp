@@ -252,20 +252,36 @@ void ProfileModel::setPoint(int index, TProfilePoint point, int surface_height, 
     point_pixels[index] = profileToPixel(point, surface_height, axis);
 }
 
+void ProfileModel::openGap(int index) {
+    std::copy_backward(points.begin() + index, points.begin() + point_count,
+                       points.begin() + point_count + 1);
+    std::copy_backward(point_pixels.begin() + index, point_pixels.begin() + point_count,
+                       point_pixels.begin() + point_count + 1);
+    std::copy_backward(point_links.begin() + index, point_links.begin() + point_count,
+                       point_links.begin() + point_count + 1);
+    ++point_count;
+}
+
 bool ProfileModel::insertPoint(int segment_end, PixelPos pixel, int surface_height, Axis axis) {
     if (full()) {
         return false;
     }
     const int8_t segment_link = point_links[segment_end];
-    std::copy_backward(points.begin() + segment_end, points.begin() + point_count,
-                       points.begin() + point_count + 1);
-    std::copy_backward(point_pixels.begin() + segment_end, point_pixels.begin() + point_count,
-                       point_pixels.begin() + point_count + 1);
-    std::copy_backward(point_links.begin() + segment_end, point_links.begin() + point_count,
-                       point_links.begin() + point_count + 1);
-    ++point_count;
+    openGap(segment_end);
     point_links[segment_end] = segment_link;
     movePoint(segment_end, pixel, surface_height, axis);
+    return true;
+}
+
+bool ProfileModel::insertPointAt(int index, TProfilePoint point, int8_t link, int surface_height,
+                                 Axis axis, bool separate_mode) {
+    if (full()) {
+        return false;
+    }
+    openGap(index);
+    point_links[index] = link;
+    setPoint(index, point, surface_height, axis);
+    updateNextStartsStroke(separate_mode);
     return true;
 }
 
@@ -334,8 +350,9 @@ bool ProfileModel::appendStroke(const TProfilePoint* coords, const int8_t* links
     }
     for (int k = 0; k < count; ++k) {
         const int i = point_count + k;
+        const bool starts = k == 0 || links[k] == kLinkStart;
         point_links[i] =
-            k == 0 ? kLinkStart : (links[k] == kLinkFlipped ? kLinkFlipped : kLinkLeft);
+            starts ? kLinkStart : (links[k] == kLinkFlipped ? kLinkFlipped : kLinkLeft);
         setPoint(i, coords[k], surface_height, axis);
     }
     point_count = static_cast<uint16_t>(point_count + count);

@@ -122,6 +122,10 @@ class ProfileModel {
     // Splits segment `segment_end` at `pixel`: the new point takes index `segment_end` and
     // the segment's link, so both halves keep its normal side. False when full.
     bool insertPoint(int segment_end, PixelPos pixel, int surface_height, Axis axis);
+    // Inserts a point exactly at `point` as index `index`, joined to the point before it
+    // by `link`. False when full.
+    bool insertPointAt(int index, TProfilePoint point, int8_t link, int surface_height, Axis axis,
+                       bool separate_mode);
 
     // Removes point `index`. Inside a stroke its neighbours are joined by the segment that
     // followed it; a stroke's first point makes the next one begin the stroke; a lone
@@ -135,8 +139,8 @@ class ProfileModel {
     // the side facing away from the loop's inside. False when the stroke is not closed.
     bool normalsOutward(int index);
 
-    // Appends `count` points as a new stroke whose segments take `links` (a link of
-    // kLinkStart for a later point counts as kLinkLeft). False when they would not fit.
+    // Appends `count` points as a new stroke whose segments take `links`; a later point
+    // whose link is kLinkStart begins a further stroke. False when they would not fit.
     bool appendStroke(const TProfilePoint* coords, const int8_t* links, int count,
                       int surface_height, Axis axis, bool separate_mode);
 
@@ -147,6 +151,8 @@ class ProfileModel {
   private:
     void updateNextStartsStroke(bool separate_mode);
     void erase(int index);
+    // Moves the points from `index` on one place up.
+    void openGap(int index);
 
     uint16_t point_count = 0;
     uint16_t canvas_size = 0;

@@ -1,6 +1,7 @@
 #include "session/editor_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "objfile/document_scene.h"
 #include "objfile/edit_snapshot.h"
@@ -175,6 +176,8 @@ namespace {
 
 constexpr int kPointPickRadius = 4;
 constexpr int kSegmentPickRadius = 3;
+// How far to the right of a lone point a point inserted after it goes, in profile units.
+constexpr double kLoneNeighbourDistance = 0.1;
 
 }  // namespace
 
@@ -232,9 +235,58 @@ void EditorSession::movePointTo(int index, PixelPos pixel, int surface_height) {
     edited(kChangedProfile);
 }
 
-void EditorSession::setPointCoordinates(int index, TProfilePoint point) {
+bool EditorSession::setPointCoordinates(int index, TProfilePoint point) {
+    if (index < 0 || index >= profile_.pointCount() || !std::isfinite(point.x) ||
+        !std::isfinite(point.y)) {
+        return false;
+    }
     profile_.setPoint(index, point, surface_.height, axis());
     edited(kChangedProfile);
+    return true;
+}
+
+PointsEdit EditorSession::insertPointAfterSelection() {
+    if (selected_ < 0) {
+        return PointsEdit::Unchanged;
+    }
+    if (profile_.full()) {
+        return PointsEdit::TooMany;
+    }
+    const int after = selected_;
+    const TProfilePoint at = profile_.points[after];
+    const int end = profile_.strokeEnd(after);
+    TProfilePoint placed{at.x + kLoneNeighbourDistance, at.y};
+    int8_t link = settings_.flip ? kLinkFlipped : kLinkLeft;
+    if (after < end) {
+        const TProfilePoint next = profile_.points[after + 1];
+        placed = {(at.x + next.x) / 2.0, (at.y + next.y) / 2.0};
+        link = profile_.link(after + 1);
+    } else if (after > profile_.strokeStart(after)) {
+        const TProfilePoint before = profile_.points[after - 1];
+        placed = {at.x + (at.x - before.x), at.y + (at.y - before.y)};
+        link = profile_.link(after);
+    }
+    // Too far out to be finite, the new point stays on the selected one instead.
+    if (!std::isfinite(placed.x) || !std::isfinite(placed.y)) {
+        placed = at;
+    }
+    profile_.insertPointAt(after + 1, placed, link, surface_.height, axis(), !settings_.continuous);
+    selected_ = after + 1;
+    edited(kChangedProfile | kChangedSelection);
+    return PointsEdit::Done;
+}
+
+PointsEdit EditorSession::appendPoints(const CsvPoints& read) {
+    const int count = static_cast<int>(read.points.size());
+    if (count == 0) {
+        return PointsEdit::Unchanged;
+    }
+    if (!profile_.appendStroke(read.points.data(), read.links.data(), count, surface_.height,
+                               axis(), !settings_.continuous)) {
+        return PointsEdit::TooMany;
+    }
+    edited(kChangedProfile);
+    return PointsEdit::Done;
 }
 
 void EditorSession::deleteSelectedPoint() {

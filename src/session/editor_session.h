@@ -14,6 +14,7 @@
 
 #include "objfile/file_identity.h"
 #include "objfile/object_document.h"
+#include "profile/profile_csv.h"
 #include "profile/profile_model.h"
 #include "session/document_history.h"
 #include "view3d/orientation.h"
@@ -39,6 +40,10 @@ struct ExportMeasures {
     double scale = 50.0;  // millimetres per profile unit
     double wall = 0.0;    // millimetres; 0 makes no walls of the strokes that bound no region
 };
+
+// What an edit of the points came to: TooMany when it would pass kMaxPoints, Unchanged
+// when there was nothing to do.
+enum class PointsEdit { Done, Unchanged, TooMany };
 
 class EditorSession {
   public:
@@ -104,9 +109,18 @@ class EditorSession {
     void pressEdit(PixelPos at, PixelPos placed, int surface_height);
     bool dragEditTo(PixelPos pixel, int surface_height);
     void releaseEdit();
-    // Moves point `index` to a pixel, or exactly to profile coordinates; one step each.
+    // Moves point `index` to a pixel; one step.
     void movePointTo(int index, PixelPos pixel, int surface_height);
-    void setPointCoordinates(int index, TProfilePoint point);
+    // Moves point `index` exactly to `point`, unrounded and unsnapped; one step. False, with
+    // nothing changed, for an index out of range or a coordinate that is not finite.
+    bool setPointCoordinates(int index, TProfilePoint point);
+    // A new point after the selected one, selected in its turn; one step. Inside a stroke it
+    // splits the segment that follows, midway and with that segment's normal side; after a
+    // stroke's last point it goes on by the stroke's last segment (a lone point's new
+    // neighbour lies 0.1 units to its right), with that segment's side.
+    PointsEdit insertPointAfterSelection();
+    // Appends `read` (its first point begins a stroke) after the last point; one step.
+    PointsEdit appendPoints(const CsvPoints& read);
     void deleteSelectedPoint();
     void flipSegment(int segment_end);
     void flipStroke(int index);

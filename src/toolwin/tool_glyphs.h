@@ -13,6 +13,10 @@ enum class ToolGlyph {
     TurnRight,          // ... right (about Y)
     TurnAntiClockwise,  // in the picture plane (about Z)
     TurnClockwise,
+    InsertPoint,  // a point added on a line
+    DeletePoint,  // a point crossed out
+    Copy,         // two sheets
+    Paste,        // a sheet on a clipboard
 };
 
 QIcon makeToolGlyph(ToolGlyph glyph);

@@ -24,6 +24,8 @@ QString windowName(ToolWindowId id) {
             return QStringLiteral("form_forg");
         case ToolWindowId::Light:
             return QStringLiteral("form_feny");
+        case ToolWindowId::Points:
+            return QStringLiteral("form_pontok");
         case ToolWindowId::Material:
             break;
     }
@@ -62,7 +64,7 @@ void ToolWindow::FormCreate() {
     fixed_client_width = client_->width();
     fixed_client_height = client_->height();
     observer_ = host_.session().addObserver([this](unsigned changes) {
-        if ((changes & kChangedSettings) != 0) {
+        if ((changes & shown_changes_) != 0) {
             showSession();
         }
     });

@@ -44,8 +44,11 @@ class ToolWindow : public QDockWidget {
     void FormCreate();
 
     // Sets the controls to the session's settings without running their handlers; run
-    // whenever a setting changed.
+    // whenever a setting changed, or what showOn names.
     virtual void showSession() = 0;
+
+    // The changes (SessionChange bits) that showSession follows; before FormCreate.
+    void showOn(unsigned changes) { shown_changes_ = changes; }
 
     EditorSession& session() { return host_.session(); }
 
@@ -66,6 +69,7 @@ class ToolWindow : public QDockWidget {
   private:
     ToolWindowId id_;
     int observer_ = -1;
+    unsigned shown_changes_ = kChangedSettings;
     bool placed_ = false;
     QWidget* client_;
     int32_t fixed_client_width = 0;

@@ -190,7 +190,7 @@ TEST_F(LanguageTest, SwitchingLanguageRewritesModifiedWordCaptionAndKeepsTheMode
 TEST_F(LanguageTest, BadLinesWarnAndTheRestIsApplied) {
     putShipped("English.lng");
     put("Test.lng",
-        "; two comment lines\n;\n12 Untitled\n2052=abc\n359=abc\n3328=abc\n=abc\n-1=abc\n"
+        "; two comment lines\n;\n12 Untitled\n2052=abc\n365=abc\n3328=abc\n=abc\n-1=abc\n"
         "12=\n5=\n0=a=b %d\n256=Fresh|Starts afresh\n4 = x\n2048=New\n");
     start();
     dialogs->messages.clear();
@@ -198,7 +198,7 @@ TEST_F(LanguageTest, BadLinesWarnAndTheRestIsApplied) {
     EXPECT_EQ(messageTexts(),
               (QStringList{"Error in Test.lng at row 3\r12 Untitled",
                            "Error in Test.lng at row 4\r2052=abc\rThere is no component nr 2052",
-                           "Error in Test.lng at row 5\r359=abc\rThere is no component nr 359",
+                           "Error in Test.lng at row 5\r365=abc\rThere is no component nr 365",
                            "Error in Test.lng at row 6\r3328=abc\rThere is no component nr 3328",
                            "Error in Test.lng at row 7\r=abc", "Error in Test.lng at row 8\r-1=abc",
                            "a=b Test.lng\r4 = x"}));

@@ -102,11 +102,11 @@ TEST_F(ApplyLanguage, MalformedLinesGiveW1) {
 }
 
 TEST_F(ApplyLanguage, NumbersNamingNoSuitableControlGiveW2AndChangeNothing) {
-    apply("3328=abc\n359=abc\n2052=abc\n260=abc\n");
+    apply("3328=abc\n365=abc\n2052=abc\n260=abc\n");
     EXPECT_THAT(
         warningTexts(),
         ElementsAre("Error in English.lng at row 1\r3328=abc\rThere is no component nr 3328",
-                    "Error in English.lng at row 2\r359=abc\rThere is no component nr 359",
+                    "Error in English.lng at row 2\r365=abc\rThere is no component nr 365",
                     "Error in English.lng at row 3\r2052=abc\rThere is no component nr 2052",
                     "Error in English.lng at row 4\r260=abc\rThere is no component nr 260"));
     for (const SlotTexts& slot : model.slot_texts) {

@@ -101,6 +101,8 @@ TEST(ComponentTable, SlotsOfEachWindow) {
         {98, FormId::Feny, "g_alap", ControlKind::SpeedButton},
         {99, FormId::Fomenu, "g_alap", ControlKind::SpeedButton},
         {101, FormId::Fomenu, "g_norm", ControlKind::SpeedButton},
+        {104, FormId::Pontok, "form_pontok", ControlKind::Window},
+        {108, FormId::Pontok, "g_beilleszt", ControlKind::SpeedButton},
     };
     for (const Expected& e : expected) {
         const ComponentSlot& slot = componentSlot(e.slot);
@@ -113,7 +115,7 @@ TEST(ComponentTable, SlotsOfEachWindow) {
         EXPECT_EQ(componentSlot(slot).kind == ControlKind::None, slot >= kFilledSlotCount) << slot;
         window_count += componentSlot(slot).kind == ControlKind::Window;
     }
-    EXPECT_EQ(window_count, 6);  // every window but the main window
+    EXPECT_EQ(window_count, 7);  // every window but the main window
     EXPECT_EQ(componentSlot(-1).kind, ControlKind::None);
     EXPECT_EQ(componentSlot(256).kind, ControlKind::None);
     EXPECT_STREQ(formClassName(componentSlot(70).form), "Tform_feny");
@@ -144,7 +146,7 @@ TEST(ComponentTable, ResolvesKindAndSlotWithTypeCheck) {
     expectRef(3163, TextEffect::SetHint, 91);     // cb_spot
 
     // Beyond the last kind, empty slots, and a control of the wrong type.
-    for (const int number : {-1, 3328, 3327, 359, 511, 2052, 260, 1024, 1793, 2048 + 74, 2816 + 74,
+    for (const int number : {-1, 3328, 3327, 365, 511, 2052, 260, 1024, 1793, 2048 + 74, 2816 + 74,
                              1280 + 18, 768 + 0, 1536 + 4, 2560 + 77}) {
         EXPECT_FALSE(resolveComponent(number)) << number;
     }

@@ -11,9 +11,18 @@
 namespace tv {
 namespace {
 
-// Speed buttons that show a letter instead of a picture.
-std::string letterOf(int slot) {
+// Speed buttons that show a letter instead of a picture, or a word beside it (the points
+// window's).
+std::string captionOf(int slot, bool magyar) {
     switch (slot) {
+        case 105:
+            return magyar ? "Beszúrás" : "Insert";
+        case 106:
+            return magyar ? "Törlés" : "Delete";
+        case 107:
+            return magyar ? "Másolás" : "Copy";
+        case 108:
+            return magyar ? "Beillesztés" : "Paste";
         case 19:
             return "H";
         case 20:
@@ -75,7 +84,7 @@ void expectShortAndLongHint(const std::optional<std::string>& hint, int slot) {
 }
 
 // Every slot gets what its kind of control can show.
-void expectCompleteLanguage(const Applied& applied) {
+void expectCompleteLanguage(const Applied& applied, bool magyar) {
     for (const LanguageWarning& w : applied.warnings) {
         ADD_FAILURE() << w.text;
     }
@@ -97,7 +106,7 @@ void expectCompleteLanguage(const Applied& applied) {
                 expectShortAndLongHint(got.hint, slot);
                 break;
             case ControlKind::SpeedButton:
-                EXPECT_EQ(got.caption.value_or(""), letterOf(slot)) << slot;
+                EXPECT_EQ(got.caption.value_or(""), captionOf(slot, magyar)) << slot;
                 expectShortAndLongHint(got.hint, slot);
                 break;
             case ControlKind::DropDownList:
@@ -125,7 +134,7 @@ void expectCompleteLanguage(const Applied& applied) {
 
 TEST(ShippedLanguages, EnglishIsCompleteAndRestoresTheDefaults) {
     const Applied english = applyShipped("English.lng");
-    expectCompleteLanguage(english);
+    expectCompleteLanguage(english, false);
     TextTable defaults;
     assignDefaultTexts(defaults);
     EXPECT_EQ(english.texts, defaults);
@@ -140,7 +149,7 @@ TEST(ShippedLanguages, EnglishIsCompleteAndRestoresTheDefaults) {
 TEST(ShippedLanguages, MagyarTranslatesEveryLine) {
     const Applied magyar = applyShipped("Magyar.lng");
     const Applied english = applyShipped("English.lng");
-    expectCompleteLanguage(magyar);
+    expectCompleteLanguage(magyar, true);
     for (int index = 0; index < kTextCount; ++index) {
         const auto i = static_cast<size_t>(index);
         EXPECT_EQ(placeholders(magyar.texts[i]), placeholders(english.texts[i])) << index;

@@ -15,9 +15,15 @@ class FakeToolHost final : public ToolHost {
     EditorSession editor;
     ScriptedDialogs scripted_dialogs;
     std::vector<ToolWindowId> closed_windows;
+    TextTable ui_texts = [] {
+        TextTable texts;
+        assignDefaultTexts(texts);
+        return texts;
+    }();
 
     EditorSession& session() override { return editor; }
     Dialogs& dialogs() override { return scripted_dialogs; }
+    const TextTable& texts() const override { return ui_texts; }
     void toolWindowClosed(ToolWindowId id) override { closed_windows.push_back(id); }
 
     TSceneState& scene() { return editor.sceneForRendering(); }

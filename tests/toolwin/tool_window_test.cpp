@@ -16,6 +16,7 @@
 #include "toolwin/feny.h"
 #include "toolwin/forg.h"
 #include "toolwin/mozg.h"
+#include "toolwin/pontok.h"
 #include "toolwin/zoom.h"
 #include "util/colorref.h"
 
@@ -42,6 +43,8 @@ class ToolWindowTest : public ::testing::TestWithParam<Expected> {
                 return std::make_unique<Tform_feny>(host, &main_window);
             case ToolWindowId::Material:
                 return std::make_unique<Tform_anyag>(host, &main_window);
+            case ToolWindowId::Points:
+                return std::make_unique<Tform_pontok>(host, &main_window);
         }
         return nullptr;
     }
@@ -115,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest,
                                            Expected{ToolWindowId::Move, "Move", {283, 48}},
                                            Expected{ToolWindowId::Rotate, "Rotate", {341, 48}},
                                            Expected{ToolWindowId::Light, "Light:", {606, 48}},
-                                           Expected{
-                                               ToolWindowId::Material, "Material", {529, 48}}));
+                                           Expected{ToolWindowId::Material, "Material", {529, 48}},
+                                           Expected{ToolWindowId::Points, "Points", {384, 212}}));
 
 TEST(LightWindowFrameTest, FloatingWindowFollowsTheShortAndTallClientHeight) {
     test::FakeToolHost host;
