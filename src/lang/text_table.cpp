@@ -87,6 +87,7 @@ void assignDefaultTexts(TextTable& texts) {
     texts[kTextBottomView] = "Bottom view";
     texts[kTextIsometricView] = "Isometric view";
     texts[kTextResetView] = "Reset view";
+    texts[kTextCutAwayView] = "Cut-away view";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

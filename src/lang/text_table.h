@@ -84,6 +84,7 @@ enum TextId : int {
     kTextBottomView = 85,
     kTextIsometricView = 86,
     kTextResetView = 87,
+    kTextCutAwayView = 130,
     kTextUnderConstruction = 255,
 };
 

@@ -106,6 +106,10 @@ std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
     return std::nullopt;
 }
 
+double wallInProfileUnits(double wall, double scale) {
+    return std::isfinite(wall) && wall > 0.0 ? wall / scale : 0.0;
+}
+
 MeshPlacement placementFor(const SolidExportSettings& settings) {
     const bool upright = settings.format != MeshFormat::Obj;
     return {settings.scale.value_or(upright ? kPrintMillimetresPerUnit : 1.0), upright};
@@ -117,9 +121,8 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     // Files to print leave out what bounds no region; files for 3D programs keep it as
     // open surfaces.
     const bool print = settings.format == MeshFormat::Stl || settings.format == MeshFormat::ThreeMf;
-    const double wall =
-        std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale : 0.0;
-    const ProfileRegion region = profileRegion(profile, settings.axis, wall);
+    const ProfileRegion region =
+        profileRegion(profile, settings.axis, wallInProfileUnits(settings.wall, placement.scale));
     std::vector<ProfileChain> chains = regionShells(region);
     ExportResult result;
     result.warnings = warningsOf(region, settings.axis, placement.scale, print);

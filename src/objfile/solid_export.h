@@ -66,6 +66,10 @@ struct ExportWarning {
     bool operator==(const ExportWarning&) const = default;
 };
 
+// A wall thickness of `wall` file units at `scale` file units per profile unit, as
+// profileRegion takes it: in profile units, 0 when `wall` is not a positive number.
+double wallInProfileUnits(double wall, double scale);
+
 // Where the solid goes in a file of the given settings.
 MeshPlacement placementFor(const SolidExportSettings& settings);
 
