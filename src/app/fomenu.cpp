@@ -24,6 +24,7 @@
 #include "app/qt_dialogs.h"
 #include "app/segments_box.h"
 #include "lang/start_language.h"
+#include "objfile/solid_export.h"
 #include "toolwin/anyag.h"
 #include "toolwin/color_button.h"
 #include "toolwin/feny.h"
@@ -244,10 +245,15 @@ void Tform_fomenu::buildClientArea() {
     gl_view->setFrameAdvance([this](double seconds) { session_.advanceOrientation(seconds); });
     gl_view->setControlsSource([this] {
         const ObjectDocument& settings = session_.settings();
-        return ViewControls{
+        ViewControls controls{
             session_.axis(),          session_.displayMode(),
             settings.show_axes,       settings.show_normals,
             session_.typedSegments(), static_cast<uint32_t>(settings.colors[kColorObject])};
+        // The cut shows the solid an export writes, walls included.
+        const ExportMeasures& measures = session_.exportMeasures();
+        controls.cut_away = session_.cutAway();
+        controls.cut_wall = wallInProfileUnits(measures.wall, measures.scale);
+        return controls;
     });
 }
 

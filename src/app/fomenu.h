@@ -302,6 +302,7 @@ class Tform_fomenu final : public QMainWindow,
     QAction* mi_outward = nullptr;
     int menu_segment_ = -1;              // the segment popup_edit was opened on
     std::array<QAction*, 8> mi_views{};  // the standard views and Reset view
+    QAction* mi_cutaway = nullptr;       // the cut-away view, checked while it is on
     std::array<QLabel*, 4> status_panels{};
     QTimer* Timer = nullptr;
     QLabel* status_measure = nullptr;

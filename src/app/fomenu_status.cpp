@@ -91,6 +91,10 @@ void Tform_fomenu::showSettings() {
         const QSignalBlocker quiet(szog);
         szog->setValue(settings.segments);
     }
+    {
+        const QSignalBlocker quiet(mi_cutaway);
+        mi_cutaway->setChecked(session_.cutAway());
+    }
     check(g_tengely, settings.show_axes);
     check(g_norm, settings.show_normals);
     g_hatter->setColor(static_cast<uint32_t>(settings.colors[kColorBackground]));

@@ -1,5 +1,6 @@
 // The solid handled in the 3D view: a left drag turns it, a middle or Shift+left drag
-// moves it, the wheel zooms it; the standard views in the view's context menu and on keys.
+// moves it, the wheel zooms it; the standard views and the cut-away view in the view's
+// context menu and on keys.
 // Each drag and each burst of the wheel is one undo step; the keys work while the view has
 // the focus.
 #include <QAction>
@@ -71,10 +72,18 @@ void Tform_fomenu::buildViewCommands() {
         }
         popup_view->addAction(action);
     }
+    // The cut-away view, a switch of the session that the menu item shows.
+    mi_cutaway = viewAction(QKeySequence(Qt::Key_C),
+                            [this] { session_.setCutAway(mi_cutaway->isChecked()); });
+    mi_cutaway->setObjectName(QStringLiteral("mi_cutaway"));
+    mi_cutaway->setCheckable(true);
+    popup_view->addSeparator();
+    popup_view->addAction(mi_cutaway);
     connect(popup_view, &QMenu::aboutToShow, this, [this] {
         for (size_t i = 0; i < std::size(kViewCommands); ++i) {
             mi_views[i]->setText(uiText(kViewCommands[i].text));
         }
+        mi_cutaway->setText(uiText(kTextCutAwayView));
     });
 
     // Plus, minus and the page keys zoom as a notch of the wheel does.

@@ -107,6 +107,7 @@ void assignDefaultTexts(TextTable& texts) {
         "round shape";
     texts[kTextMeasureNoSolid] = "No solid to export";
     texts[kTextMeasureLabel] = "Solid:";
+    texts[kTextCutAwayView] = "Cut-away view";
     texts[kTextUnderConstruction] = "This part is under construction!";
 }
 

@@ -103,6 +103,7 @@ enum TextId : int {
     kTextMeasureHint = 111,
     kTextMeasureNoSolid = 112,
     kTextMeasureLabel = 113,
+    kTextCutAwayView = 130,
     kTextUnderConstruction = 255,
 };
 

@@ -106,14 +106,13 @@ std::optional<MeshFormat> meshFormatOfName(std::string_view file_name) {
     return std::nullopt;
 }
 
+double wallInProfileUnits(double wall, double scale) {
+    return std::isfinite(wall) && wall > 0.0 ? wall / scale : 0.0;
+}
+
 MeshPlacement placementFor(const SolidExportSettings& settings) {
     const bool upright = settings.format != MeshFormat::Obj;
     return {settings.scale.value_or(upright ? kPrintMillimetresPerUnit : 1.0), upright};
-}
-
-double wallInProfileUnits(const SolidExportSettings& settings, const MeshPlacement& placement) {
-    return std::isfinite(settings.wall) && settings.wall > 0.0 ? settings.wall / placement.scale
-                                                               : 0.0;
 }
 
 ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings& settings,
@@ -123,7 +122,7 @@ ExportResult exportSolid(const ProfileModel& profile, const SolidExportSettings&
     // open surfaces.
     const bool print = settings.format == MeshFormat::Stl || settings.format == MeshFormat::ThreeMf;
     const ProfileRegion region =
-        profileRegion(profile, settings.axis, wallInProfileUnits(settings, placement));
+        profileRegion(profile, settings.axis, wallInProfileUnits(settings.wall, placement.scale));
     std::vector<ProfileChain> chains = regionShells(region);
     ExportResult result;
     result.warnings = exportWarnings(region, settings.axis, placement.scale, print);

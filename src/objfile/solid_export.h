@@ -67,11 +67,12 @@ struct ExportWarning {
     bool operator==(const ExportWarning&) const = default;
 };
 
+// A wall thickness of `wall` file units at `scale` file units per profile unit, as
+// profileRegion takes it: in profile units, 0 when `wall` is not a positive number.
+double wallInProfileUnits(double wall, double scale);
+
 // Where the solid goes in a file of the given settings.
 MeshPlacement placementFor(const SolidExportSettings& settings);
-
-// The settings' wall thickness in profile units at `placement`'s scale; 0 for none.
-double wallInProfileUnits(const SolidExportSettings& settings, const MeshPlacement& placement);
 
 // What an export of `region` changes or leaves out, `scale` file units to the profile unit;
 // `print` for the formats that leave out strokes bounding no region and are printed.

@@ -325,7 +325,7 @@ SolidMeasures measureSolid(const ProfileModel& profile, const SolidExportSetting
     const MeshPlacement placement = placementFor(printed);
     const double s = placement.scale;
     const ProfileRegion region =
-        profileRegion(profile, settings.axis, wallInProfileUnits(printed, placement));
+        profileRegion(profile, settings.axis, wallInProfileUnits(printed.wall, placement.scale));
 
     SolidMeasures m;
     m.segments = kSegmentsRange.clamp(settings.segments);

@@ -349,6 +349,13 @@ void EditorSession::setGrid(bool on) {
     }
 }
 
+void EditorSession::setCutAway(bool on) {
+    if (cut_away_ != on) {
+        cut_away_ = on;
+        notify(kChangedSettings);
+    }
+}
+
 void EditorSession::setSnap(bool on) {
     if (snap_ != on) {
         snap_ = on;

@@ -79,6 +79,8 @@ class EditorSession {
     // The step count as the user is typing it (any integer); the stored one is 3..999.
     int typedSegments() const { return typed_segments_; }
     const ExportMeasures& exportMeasures() const { return export_measures_; }
+    // The 3D view shows the solid cut through the axis.
+    bool cutAway() const { return cut_away_; }
 
     bool modified() const { return modified_; }
     bool untitled() const { return untitled_; }
@@ -142,6 +144,8 @@ class EditorSession {
     void setDisplayMode(int mode);
     void setShowAxes(bool on);
     void setShowNormals(bool on);
+    // A view switch like the grid: no file stores it, no step records it.
+    void setCutAway(bool on);
     // The count as typed, shown at once; setSegments stores a count of 3..999.
     void setTypedSegments(int typed);
     void setExportMeasures(const ExportMeasures& measures);
@@ -265,6 +269,7 @@ class EditorSession {
     bool moving_point_ = false;  // a press of the edit mode is moving the selected point
     bool grid_ = false;
     bool snap_ = true;
+    bool cut_away_ = false;
     int typed_segments_ = kDefaultSegments;
     int current_light_ = 0;
     ExportMeasures export_measures_;

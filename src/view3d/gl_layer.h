@@ -16,6 +16,7 @@ namespace gl {
 
 // Primitives.
 inline constexpr GlEnum kLines = 0x0001;
+inline constexpr GlEnum kTriangles = 0x0004;
 inline constexpr GlEnum kLineStrip = 0x0003;
 inline constexpr GlEnum kQuadStrip = 0x0008;
 
@@ -27,6 +28,7 @@ inline constexpr GlEnum kColorBufferBit = 0x4000;
 inline constexpr GlEnum kLighting = 0x0B50;
 inline constexpr GlEnum kDepthTest = 0x0B71;
 inline constexpr GlEnum kBlend = 0x0BE2;
+inline constexpr GlEnum kClipPlane0 = 0x3000;
 
 // Shading, blending, depth and hints.
 inline constexpr GlEnum kFlat = 0x1D00;
@@ -62,7 +64,7 @@ inline constexpr GlEnum kLight2 = 0x4002;
 
 // The OpenGL 1.1 calls the 3D view makes, named after the OpenGL functions without their
 // prefix. getModelviewMatrix is glGetDoublev(GL_MODELVIEW_MATRIX); perspective is
-// gluPerspective.
+// gluPerspective; clipPlane takes the plane's four coefficients.
 template <class Gl>
 concept GlLayer = requires(Gl& gl, GlEnum e, int i, float f, double d, const double* m, double* out,
                            const float* v) {
@@ -86,6 +88,7 @@ concept GlLayer = requires(Gl& gl, GlEnum e, int i, float f, double d, const dou
     gl.disable(e);
     gl.shadeModel(e);
     gl.blendFunc(e, e);
+    gl.clipPlane(e, m);
     gl.begin(e);
     gl.end();
     gl.color3f(f, f, f);

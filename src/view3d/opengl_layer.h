@@ -33,6 +33,7 @@ class OpenGlLayer {
     void disable(GlEnum cap) { glDisable(cap); }
     void shadeModel(GlEnum mode) { glShadeModel(mode); }
     void blendFunc(GlEnum source, GlEnum destination) { glBlendFunc(source, destination); }
+    void clipPlane(GlEnum plane, const double* equation) { glClipPlane(plane, equation); }
     void begin(GlEnum mode) { glBegin(mode); }
     void end() { glEnd(); }
     void color3f(float r, float g, float b) { glColor3f(r, g, b); }
@@ -53,12 +54,12 @@ class OpenGlLayer {
 static_assert(GlListLayer<OpenGlLayer>);
 
 // The core's constants are OpenGL's own.
-static_assert(gl::kLines == GL_LINES && gl::kLineStrip == GL_LINE_STRIP &&
-              gl::kQuadStrip == GL_QUAD_STRIP);
+static_assert(gl::kLines == GL_LINES && gl::kTriangles == GL_TRIANGLES &&
+              gl::kLineStrip == GL_LINE_STRIP && gl::kQuadStrip == GL_QUAD_STRIP);
 static_assert(gl::kDepthBufferBit == GL_DEPTH_BUFFER_BIT &&
               gl::kColorBufferBit == GL_COLOR_BUFFER_BIT);
 static_assert(gl::kLighting == GL_LIGHTING && gl::kDepthTest == GL_DEPTH_TEST &&
-              gl::kBlend == GL_BLEND);
+              gl::kBlend == GL_BLEND && gl::kClipPlane0 == GL_CLIP_PLANE0);
 static_assert(gl::kFlat == GL_FLAT && gl::kSmooth == GL_SMOOTH && gl::kOne == GL_ONE &&
               gl::kSrcAlpha == GL_SRC_ALPHA && gl::kLequal == GL_LEQUAL &&
               gl::kPerspectiveCorrectionHint == GL_PERSPECTIVE_CORRECTION_HINT &&

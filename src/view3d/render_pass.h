@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "profile/profile_model.h"
+#include "view3d/cut_face.h"
 #include "view3d/frame_counters.h"
 #include "view3d/gl_layer.h"
 #include "view3d/retained_surface.h"
@@ -38,6 +39,8 @@ struct ViewControls {
     bool show_normals = false;               // g_norm down
     int segments = kDefaultSegments;         // szog as typed (a non-integer text counts as 3)
     uint32_t object_color = defaultColor(kColorObject);  // the colour shown on g_obj, 0x00BBGGRR
+    bool cut_away = false;  // only the half behind the cut through the axis, its face filled
+    double cut_wall = 0.0;  // the walls' thickness of the cut face's region, in profile units
 };
 
 struct RenderInputs {
@@ -45,6 +48,9 @@ struct RenderInputs {
     const ProfileModel& profile;
     FrameCounters& counters;
     ViewControls controls;
+    // The face the cut-away view fills, of the current profile, axis and walls; without it
+    // the view is drawn whole.
+    const CutFace* cut_face = nullptr;
 };
 
 // OpenGL's light of light 0, 1, 2.
@@ -197,17 +203,38 @@ void emitObject(const SurfaceFrame& frame, Sink& sink, ObjectDrawing drawing) {
     }
 }
 
-// The object's colour or material and lights, then its geometry by `draw(drawing)`.
+// The object clipped to the half behind the cut, then the face of the cut.
+template <GlLayer Gl, class Draw>
+void drawCutAway(Gl& gl, const RenderInputs& in, const CutFace& face, ObjectDrawing drawing,
+                 Draw&& draw) {
+    gl.clipPlane(gl::kClipPlane0, kCutAwayPlane);
+    gl.enable(gl::kClipPlane0);
+    draw(drawing);
+    gl.disable(gl::kClipPlane0);
+    drawCutFace(gl, face, in.controls.axis, in.scene.zoom_factor, in.controls.segments,
+                drawing == ObjectDrawing::kWireFrame);
+}
+
+// The object's colour or material and lights, then its geometry by `draw(drawing)`, cut
+// away when the view asks for it.
 template <GlLayer Gl, class Draw>
 void drawObject(Gl& gl, const RenderInputs& in, Draw&& draw) {
     const int mode = in.controls.display_mode;
     const ObjectDrawing drawing = objectDrawing(mode);
+    const CutFace* cut = in.controls.cut_away ? in.cut_face : nullptr;
+    const auto draw_object = [&] {
+        if (cut == nullptr) {
+            draw(drawing);
+        } else {
+            drawCutAway(gl, in, *cut, drawing, draw);
+        }
+    };
     if (drawing == ObjectDrawing::kWireFrame || drawing == ObjectDrawing::kStrips) {
         const Rgba c = colorToRgba(in.controls.object_color);
         gl.color4d(c[0], c[1], c[2], in.scene.opacity);
-        draw(drawing);
+        draw_object();
     } else if (drawing == ObjectDrawing::kLitStrips) {
-        drawLitObject(gl, in.scene, mode, [&] { draw(drawing); });
+        drawLitObject(gl, in.scene, mode, draw_object);
     }
 }
 

@@ -22,15 +22,13 @@ namespace tv {
 
 inline constexpr int kListParts = 32;
 
-// What the vertices and normals of every drawing are made from: the profile, the axis, the
-// zoom factor and the number of steps. Compared bit for bit, so a value that is not a
-// number still matches itself.
-class SurfaceKey {
+// The profile as a drawing was made from, with the axis it was read against. Compared bit
+// for bit, so a value that is not a number still matches itself.
+class ProfileKey {
   public:
-    bool matches(const ProfileModel& profile, Axis axis, double zoom, int segments) const {
+    bool matches(const ProfileModel& profile, Axis axis) const {
         const int count = profile.pointCount();
-        if (axis != axis_ || std::bit_cast<uint64_t>(zoom) != zoom_bits_ ||
-            std::clamp(segments, 0, kMaxSegments) != segments_ || count != point_count_) {
+        if (axis != axis_ || count != point_count_) {
             return false;
         }
         for (int k = 0; k < count; ++k) {
@@ -42,10 +40,8 @@ class SurfaceKey {
                            sizeof(TProfilePoint) * static_cast<size_t>(count)) == 0;
     }
 
-    void take(const ProfileModel& profile, Axis axis, double zoom, int segments) {
+    void take(const ProfileModel& profile, Axis axis) {
         axis_ = axis;
-        zoom_bits_ = std::bit_cast<uint64_t>(zoom);
-        segments_ = std::clamp(segments, 0, kMaxSegments);
         point_count_ = profile.pointCount();
         for (int k = 0; k < point_count_; ++k) {
             points_[k] = profile.points[k];
@@ -55,11 +51,31 @@ class SurfaceKey {
 
   private:
     Axis axis_ = Axis::Y;
-    uint64_t zoom_bits_ = 0;
-    int segments_ = -1;  // never a prepared value: the first frame does not match
     int point_count_ = 0;
     std::array<TProfilePoint, kMaxPoints> points_{};
     std::array<int8_t, kMaxPoints> links_{};
+};
+
+// What the vertices and normals of every drawing are made from: the profile, the axis, the
+// zoom factor and the number of steps.
+class SurfaceKey {
+  public:
+    bool matches(const ProfileModel& profile, Axis axis, double zoom, int segments) const {
+        return std::bit_cast<uint64_t>(zoom) == zoom_bits_ &&
+               std::clamp(segments, 0, kMaxSegments) == segments_ &&
+               profile_.matches(profile, axis);
+    }
+
+    void take(const ProfileModel& profile, Axis axis, double zoom, int segments) {
+        profile_.take(profile, axis);
+        zoom_bits_ = std::bit_cast<uint64_t>(zoom);
+        segments_ = std::clamp(segments, 0, kMaxSegments);
+    }
+
+  private:
+    ProfileKey profile_;
+    uint64_t zoom_bits_ = 0;
+    int segments_ = -1;  // never a prepared value: the first frame does not match
 };
 
 // The lists of one drawing and how many of its parts hold the current geometry.

@@ -139,8 +139,11 @@ void View3DWidget::paintGL() {
         gl.viewport(viewport_->x, viewport_->y, viewport_->width, viewport_->height);
     }
 
-    const RenderInputs inputs{scene_, profile_, counters_,
-                              controls_source_ ? controls_source_() : ViewControls{}};
+    const ViewControls controls = controls_source_ ? controls_source_() : ViewControls{};
+    const CutFace* cut_face = controls.cut_away
+                                  ? &cut_face_->faceOf(profile_, controls.axis, controls.cut_wall)
+                                  : nullptr;
+    const RenderInputs inputs{scene_, profile_, counters_, controls, cut_face};
     renderFrame(gl, inputs, frameWorkspace(), *retained_);
     scheduleFrame();
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "view3d/cut_face_tessellation.h"
 #include "view3d/frame_pacer.h"
 #include "view3d/render_pass.h"
 #include "view3d/view_setup.h"
@@ -101,6 +102,8 @@ class View3DWidget : public QOpenGLWidget {
     QTimer frame_timer_;
     // The object's drawing in display lists of the current context.
     std::unique_ptr<RetainedSurface> retained_ = std::make_unique<RetainedSurface>();
+    // The face of the cut-away view, worked out while the view is cut away.
+    std::unique_ptr<CutFaceCache> cut_face_ = std::make_unique<CutFaceCache>();
 };
 
 // Pauses a view's rendering for as long as it exists, e.g. around a modal window.

@@ -138,7 +138,7 @@ TEST_F(WiringTest, ToolWindowsWriteTheSceneTheViewReads) {
 
 // The solid handled with the mouse in the 3D view: a left drag turns it (no undo step), the
 // wheel zooms it with the zoom window following (a burst is one step), a middle drag moves
-// it; the context menu holds the standard views.
+// it; the context menu holds the standard views and the cut-away view.
 TEST_F(WiringTest, TheSolidIsHandledWithTheMouseInTheView) {
     auto* view = child<View3DWidget>("gl_view");
     const QPoint centre = view->rect().center();
@@ -181,6 +181,16 @@ TEST_F(WiringTest, TheSolidIsHandledWithTheMouseInTheView) {
     EXPECT_TRUE(texts.contains(QStringLiteral("Isometric view")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Reset view")));
     EXPECT_EQ(form.scene().rotation_matrix, standardViewOrientation(StandardView::Top));
+
+    // The cut-away view is a switch of the session, on C, that no step records.
+    auto* cut_away = child<QAction>("mi_cutaway");
+    EXPECT_TRUE(texts.contains(QStringLiteral("Cut-away view")));
+    EXPECT_EQ(cut_away->shortcut(), QKeySequence(Qt::Key_C));
+    cut_away->trigger();
+    EXPECT_TRUE(form.session().cutAway());
+    form.session().setCutAway(false);
+    EXPECT_FALSE(cut_away->isChecked());
+    EXPECT_EQ(form.editHistory().count(), 1u);
 }
 
 // The tool windows first appear on the screen, beside the main window where there is room,

@@ -16,6 +16,7 @@ TEST(EditorSession, ChangesMarkModifiedAndEachCommandIsOneStep) {
 
     // A view setting changes no step and marks nothing; the step count does both.
     session.setDisplayMode(3);
+    session.setCutAway(true);
     EXPECT_FALSE(session.modified());
     session.setSegments(120);
     EXPECT_TRUE(session.modified());
@@ -34,8 +35,8 @@ TEST(EditorSession, ChangesMarkModifiedAndEachCommandIsOneStep) {
     EXPECT_EQ(session.history().count(), 3u);
     EXPECT_EQ(session.settings().segments, kDefaultSegments);
 
-    // Undoing everything is the document as it started, unmodified; the display mode,
-    // which no step changed, stays.
+    // Undoing everything is the document as it started, unmodified; the display mode and
+    // the cut-away view, which no step changed, stay.
     session.undo();
     EXPECT_EQ(session.settings().zoom_position, 150);
     session.undo();
@@ -43,6 +44,7 @@ TEST(EditorSession, ChangesMarkModifiedAndEachCommandIsOneStep) {
     EXPECT_FALSE(session.modified());
     EXPECT_EQ(session.settings().segments, kDefaultSegments);
     EXPECT_EQ(session.displayMode(), 3);
+    EXPECT_TRUE(session.cutAway());
     session.redo();
     EXPECT_EQ(session.settings().segments, 120);
     EXPECT_TRUE(session.modified());

@@ -40,6 +40,7 @@ class NullGl {
     void disable(GlEnum) {}
     void shadeModel(GlEnum) {}
     void blendFunc(GlEnum, GlEnum) {}
+    void clipPlane(GlEnum, const double*) {}
     void begin(GlEnum) {}
     void end() {}
     void color3f(float, float, float) {}

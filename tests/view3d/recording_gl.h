@@ -68,6 +68,9 @@ class RecordingGl {
     void disable(GlEnum cap) { record("disable", {double(cap)}); }
     void shadeModel(GlEnum mode) { record("shadeModel", {double(mode)}); }
     void blendFunc(GlEnum s, GlEnum d) { record("blendFunc", {double(s), double(d)}); }
+    void clipPlane(GlEnum plane, const double* e) {
+        record("clipPlane", {double(plane), e[0], e[1], e[2], e[3]});
+    }
     void begin(GlEnum mode) { record("begin", {double(mode)}); }
     void end() { record("end", {}); }
     void color3f(float r, float g, float b) { record("color3f", {r, g, b}); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "recording_gl.h"
@@ -41,9 +43,18 @@ class RenderPass : public ::testing::Test {
         controls.segments = 3;
     }
 
-    RecordingGl render() {
+    RecordingGl render(const CutFace* cut_face = nullptr) {
         RecordingGl gl;
-        renderFrame(gl, RenderInputs{scene, profile, counters, controls}, frame);
+        renderFrame(gl, RenderInputs{scene, profile, counters, controls, cut_face}, frame);
+        return gl;
+    }
+
+    // The frame from a fresh set of display lists, as the editor draws its first one.
+    RecordingGl renderRetained(const CutFace* cut_face = nullptr) {
+        RecordingGl gl;
+        const auto retained = std::make_unique<RetainedSurface>();
+        renderFrame(gl, RenderInputs{scene, profile, counters, controls, cut_face}, frame,
+                    *retained);
         return gl;
     }
 
@@ -337,6 +348,103 @@ TEST_F(RenderPass, SegmentsAsTypedAndAxisReachTheBuilder) {
     const auto vertices = gl.named("vertex3d");
     ASSERT_EQ(vertices.size(), 12u);
     EXPECT_EQ(vertices[0].args, (std::vector<double>{1.0, -0.5, 0.0}));
+}
+
+using Executed = std::vector<std::pair<std::string, std::vector<double>>>;
+
+Executed executed(const RecordingGl& gl) {
+    Executed out;
+    for (const GlCall& call : gl.calls) {
+        out.emplace_back(call.name, call.args);
+    }
+    return out;
+}
+
+// One triangle of a face and one line of its outline.
+CutFace smallCutFace() {
+    return {{{0.5, 0.0}, {1.0, 0.0}, {1.0, 0.5}}, {{0.5, 0.25}, {1.0, 0.25}}};
+}
+
+TEST_F(RenderPass, CutAwayOffIsTheFrameWithoutItInEveryMode) {
+    const CutFace face = smallCutFace();
+    scene.light_indicated[0] = true;
+    controls.show_axes = true;
+    controls.show_normals = true;
+    for (int mode : {-1, 0, 1, 2, 3}) {
+        controls.display_mode = mode;
+        controls.cut_away = false;
+        const Executed plain = executed(render());
+        const Executed plain_retained = executed(renderRetained());
+        EXPECT_EQ(executed(render(&face)), plain) << mode;
+        EXPECT_EQ(executed(renderRetained(&face)), plain_retained) << mode;
+        controls.cut_away = true;
+        EXPECT_EQ(executed(render()), plain) << mode;  // no face to show: the whole solid
+    }
+}
+
+TEST_F(RenderPass, CutAwayClipsTheObjectInObjectSpaceAndFillsBothFacesOfTheCut) {
+    const CutFace face = smallCutFace();
+    scene.zoom_factor = 2.0;
+    scene.rotation_matrix = multiply(test::rotationY(30.0), test::rotationX(-20.0));
+    controls.cut_away = true;
+    controls.show_normals = true;
+    controls.display_mode = kDisplaySmooth;
+    const RecordingGl gl = render(&face);
+
+    // The plane turns with the object; the object's strips are clipped, not the normal
+    // lines drawn before them.
+    const int clip = gl.find("clipPlane");
+    ASSERT_GE(clip, 0);
+    const GlCall& plane = gl.calls[static_cast<size_t>(clip)];
+    EXPECT_EQ(plane.args, (std::vector<double>{gl::kClipPlane0, 0, 0, -1, 0}));
+    expectMatrixNear(plane.modelview,
+                     multiply(test::translation(static_cast<float>(scene.position_x),
+                                                static_cast<float>(scene.position_y),
+                                                static_cast<float>(scene.position_z)),
+                              scene.rotation_matrix));
+    const Names names = gl.names();
+    EXPECT_LT(gl.find("begin"), clip);
+    EXPECT_EQ(slice(names, clip + 1, 2), (Names{"enable", "begin"}));
+    EXPECT_EQ(gl.calls[static_cast<size_t>(clip + 1)].args[0], gl::kClipPlane0);
+    const int unclip = gl.find("disable", clip);
+    EXPECT_EQ(gl.calls[static_cast<size_t>(unclip)].args[0], gl::kClipPlane0);
+    EXPECT_EQ(gl.calls[static_cast<size_t>(clip + 2)].args[0], gl::kQuadStrip);
+
+    // Then the face at meridian 0 and, narrowed by cos(pi / 3) for three steps, its mirror
+    // half a turn away, facing the way the cut opens.
+    EXPECT_EQ(slice(names, unclip + 1, 3), (Names{"begin", "normal3d", "vertex3d"}));
+    EXPECT_EQ(gl.calls[static_cast<size_t>(unclip + 1)].args[0], gl::kTriangles);
+    EXPECT_EQ(gl.calls[static_cast<size_t>(unclip + 2)].args, (std::vector<double>{0, 0, 1}));
+    const std::vector<std::vector<double>> expected = {{1, 0, 0},    {2, 0, 0},  {2, 1, 0},
+                                                       {-0.5, 0, 0}, {-1, 0, 0}, {-1, 1, 0}};
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const GlCall& vertex = gl.calls[static_cast<size_t>(unclip + 3) + i];
+        for (size_t c = 0; c < 3; ++c) {
+            EXPECT_NEAR(vertex.args[c], expected[i][c], 1e-12) << i;
+        }
+    }
+    EXPECT_EQ(names.back(), "end");
+
+    // The wire frame draws the outline; about X the mirror is across the X axis, and an even
+    // count of steps has a meridian there.
+    controls.display_mode = kDisplayWireFrame;
+    controls.axis = Axis::X;
+    controls.segments = 4;
+    controls.show_normals = false;
+    const RecordingGl wire = render(&face);
+    const int outline = wire.find("begin", wire.find("disable", wire.find("clipPlane")));
+    EXPECT_EQ(wire.calls[static_cast<size_t>(outline)].args[0], gl::kLines);
+    std::vector<std::vector<double>> vertices;
+    for (size_t i = static_cast<size_t>(outline) + 1; wire.calls[i].name != "end"; ++i) {
+        vertices.push_back(wire.calls[i].args);
+    }
+    EXPECT_EQ(vertices, (std::vector<std::vector<double>>{
+                            {1, 0.5, 0}, {2, 0.5, 0}, {1, -0.5, 0}, {2, -0.5, 0}}));
+
+    // Fewer than three steps enclose nothing: no face.
+    controls.segments = 2;
+    const RecordingGl flat = render(&face);
+    EXPECT_EQ(flat.find("begin", flat.find("disable", flat.find("clipPlane"))), -1);
 }
 
 }  // namespace

@@ -154,6 +154,30 @@ TEST_F(View3DWidgetTest, ProjectionFollowsTheSizeAtTheNextRequestOnly) {
     EXPECT_EQ(widget.appliedViewport(), (Viewport{0, 0, 158, 118}));
 }
 
+// A tube cut away, smoothly shaded and lit from the right: both faces of the cut face the
+// viewer, lit alike, and the cavity between them stays open.
+TEST_F(View3DWidgetTest, CutAwayOfAHollowSolidShowsItsWallsLitAndItsCavityOpen) {
+    const TProfilePoint points[] = {{0.4, -0.6}, {0.8, -0.6}, {0.8, 0.6}, {0.4, 0.6}, {0.4, -0.6}};
+    const int8_t links[] = {kLinkStart, kLinkFlipped, kLinkFlipped, kLinkFlipped, kLinkFlipped};
+    profile.replace(5, links, points, false);
+    controls.display_mode = kDisplaySmooth;
+    scene.light_position[0] = {1.0f, 0.0f, 1.0f, 0.0f};
+    // 0.6 units from the axis at distance 4 lie 36 pixels from the middle; 0.3 lie 18.
+    const int middle = kSize / 2;
+    const QImage whole = frame();
+    EXPECT_FALSE(near(at(whole, middle - 36, middle), at(whole, middle + 36, middle), 20));
+
+    controls.cut_away = true;
+    const QImage cut = frame();
+    const Rgb right_wall = at(cut, middle + 36, middle);
+    EXPECT_TRUE(near(at(cut, middle - 36, middle), right_wall, 3));
+    EXPECT_GT(right_wall.r + right_wall.g + right_wall.b, 150);
+    EXPECT_FALSE(near(at(cut, middle + 18, middle), right_wall, 20));
+
+    controls.cut_away = false;
+    EXPECT_EQ(frame(), whole);
+}
+
 // Frames drawn from display lists, while they are compiled part by part and once they are
 // all compiled, give the pixels of the immediate frame, in every display mode.
 TEST(DisplayListFrames, MatchTheImmediateFramePixelForPixel) {
