@@ -121,7 +121,7 @@ void LineMask::addLine(PixelPos a, PixelPos b) {
         },
         radius_);
     // A line covers nothing beyond its radius (2 pixels at the default one) from its ends' box.
-    const int64_t margin = radius_.reach() + 1;
+    const int64_t margin = radius_.reach + 1;
     const auto clamped = [](int64_t value, int size) {
         return static_cast<int>(std::clamp<int64_t>(value, 0, size - 1));
     };

@@ -38,6 +38,10 @@ struct ScaledPicture {
     int row(int y) const { return y >= height ? image.height : scale.edge(y); }
 
     void fillRect(int x, int y, int w, int h, uint32_t color) const {
+        if (scale.unit()) {
+            image.fillRect(x, y, w, h, color);
+            return;
+        }
         const int x1 = column(x);
         const int y1 = row(y);
         image.fillRect(x1, y1, column(x + std::max(w, 0)) - x1, row(y + std::max(h, 0)) - y1,

@@ -14,15 +14,23 @@
 
 namespace tv {
 
-// A radius of num / den pixels (both positive), the half-width of a wide line.
+// A radius of num / den pixels (both positive), the half-width of a wide line. What every
+// line needs of it is worked out once, here, rather than with a division for each line.
 struct LineRadius {
-    int64_t num = 3;
-    int64_t den = 2;
+    constexpr LineRadius() = default;
+    constexpr LineRadius(int64_t numerator, int64_t denominator)
+        : num(numerator),
+          den(denominator),
+          reach(numerator / denominator),
+          pixels(static_cast<double>(numerator) / static_cast<double>(denominator)) {}
 
-    // The whole pixels within the radius: floor(num / den).
-    int64_t reach() const { return num / den; }
     // Whether a pixel centre at integer offsets (i, j) lies within the radius.
     bool holds(int64_t i, int64_t j) const { return den * den * (i * i + j * j) <= num * num; }
+
+    int64_t num = 3;
+    int64_t den = 2;
+    int64_t reach = 1;    // the whole pixels within the radius: floor(num / den)
+    double pixels = 1.5;  // num / den
 };
 
 namespace wide_line_detail {
@@ -60,9 +68,7 @@ inline int64_t exactLimit(LineRadius radius) {
 inline int64_t bandHalfWidth(int64_t n, LineRadius radius) {
     const int64_t den_sq = radius.den * radius.den;
     const int64_t bound = radius.num * radius.num * n;
-    auto k =
-        static_cast<int64_t>(static_cast<double>(radius.num) / static_cast<double>(radius.den) *
-                             std::sqrt(static_cast<double>(n)));
+    auto k = static_cast<int64_t>(radius.pixels * std::sqrt(static_cast<double>(n)));
     while (den_sq * (k + 1) * (k + 1) <= bound) {
         ++k;
     }
@@ -92,7 +98,7 @@ void exactBandRows(PixelPos top, PixelPos bottom, int64_t first, int64_t last, i
     // Rows beyond the radius from both ends hold only pixels between the ends' columns
     // widened by the radius (see forEachWideLineSpan), so those columns tell whether any row
     // needs clipping.
-    const int64_t reach = radius.reach();
+    const int64_t reach = radius.reach;
     const bool inside = std::min(top.x, bottom.x) >= reach &&
                         std::max<int64_t>(top.x, bottom.x) < int64_t{width} - reach;
     const int64_t along = (first - top.y) * dx;
@@ -147,8 +153,7 @@ void exactBandRows(PixelPos top, PixelPos bottom, int64_t first, int64_t last, i
 template <typename SpanFn>
 void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&& span,
                          LineRadius radius = {}) {
-    const double radius_px = static_cast<double>(radius.num) / static_cast<double>(radius.den);
-    const int64_t reach = radius.reach();
+    const int64_t reach = radius.reach;
     // Pixel centres never lie closer than about 1e-7 pixels to the edge of a line between
     // pixel centres of a surface of a few thousand pixels, without lying on it, and the
     // arithmetic below errs by far less: so centres on the edge count as covered.
@@ -190,7 +195,7 @@ void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&&
         }
         if (dy != 0.0) {
             across_slope = dx / dy;
-            across_half = radius_px * std::sqrt(length_sq) / std::abs(dy) + kSlack;
+            across_half = radius.pixels * std::sqrt(length_sq) / std::abs(dy) + kSlack;
         } else {
             body_first = a.y - reach;
             body_last = a.y + reach;
