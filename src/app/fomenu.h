@@ -245,6 +245,9 @@ class Tform_fomenu final : public QMainWindow,
     void showSession(unsigned changes);
     void showSettings();
     void renderProfilePicture();
+    QSize profilePictureSize() const;
+    // Whether the picture has the surface's size and device pixel ratio.
+    bool profilePictureFits() const;
     SurfaceSize surfaceSize() const;
     PixelPos mousePixel(int x, int y) const;
     bool mayDiscardChanges();

@@ -4,6 +4,7 @@
 #include <QSlider>
 
 #include "app/fomenu.h"
+#include "app/history_keys.h"
 #include "toolwin/tool_window.h"
 
 namespace tv {
@@ -16,7 +17,7 @@ void Tform_fomenu::connectTrackBarGestures() {
         }
     }
 
-    // The keys work in the tool windows too; a focused text field keeps its own undo.
+    // The keys work in the tool windows and in a focused text field too.
     auto* undo_action = new QAction(this);
     undo_action->setShortcut(QKeySequence::Undo);
     undo_action->setShortcutContext(Qt::ApplicationShortcut);
@@ -28,6 +29,7 @@ void Tform_fomenu::connectTrackBarGestures() {
     redo_action->setShortcutContext(Qt::ApplicationShortcut);
     connect(redo_action, &QAction::triggered, this, &Tform_fomenu::redoEdit);
     addAction(redo_action);
+    new HistoryKeys({undo_action, redo_action}, this);
 }
 
 void Tform_fomenu::undoEdit() {

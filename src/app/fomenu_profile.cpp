@@ -26,13 +26,28 @@ PixelPos Tform_fomenu::mousePixel(int x, int y) const {
         size, session_.axis());
 }
 
+// The picture covers at least a pixel, whatever the surface's size.
+QSize Tform_fomenu::profilePictureSize() const {
+    const SurfaceSize size = surfaceSize();
+    return ProfileCanvas::pictureSize(QSize(std::max(1, size.width), std::max(1, size.height)),
+                                      gc2d->devicePixelRatioF());
+}
+
+bool Tform_fomenu::profilePictureFits() const {
+    const double ratio = gc2d->devicePixelRatioF();
+    return profile_buffer.size() == profilePictureSize() &&
+           profile_buffer.devicePixelRatio() == ProfileCanvas::pictureRatio(ratio);
+}
+
 void Tform_fomenu::renderProfilePicture() {
     const SurfaceSize size = surfaceSize();
-    if (layout_changed || profile_buffer.size() != QSize(size.width, size.height)) {
+    if (layout_changed || !profilePictureFits()) {
         gl_view->requestProjection();
         session_.layoutProfile(size);
-        profile_buffer =
-            QImage(std::max(1, size.width), std::max(1, size.height), QImage::Format_RGB32);
+        // The picture has the surface's device pixels, so that it stays sharp on a screen
+        // that scales.
+        profile_buffer = QImage(profilePictureSize(), QImage::Format_RGB32);
+        profile_buffer.setDevicePixelRatio(ProfileCanvas::pictureRatio(gc2d->devicePixelRatioF()));
         layout_changed = false;
     }
     profile_canvas_.paint(profile_buffer, session_.profile(),
@@ -42,8 +57,9 @@ void Tform_fomenu::renderProfilePicture() {
 
 const QImage& Tform_fomenu::profilePicture() {
     // Every change of the profile repaints the picture at once (gc2dPaint); a paint that
-    // the window system asks for only needs a new one after a change of size.
-    if (layout_changed || profile_buffer.size() != gc2d->size()) {
+    // the window system asks for only needs a new one after a change of size or of the
+    // screen's pixel ratio.
+    if (layout_changed || !profilePictureFits()) {
         renderProfilePicture();
     }
     return profile_buffer;

@@ -64,7 +64,8 @@ void transpose(uint64_t (&block)[64]) {
 
 }  // namespace
 
-void LineMask::reset(int width, int height) {
+void LineMask::reset(int width, int height, LineRadius radius) {
+    radius_ = radius;
     if (width == width_ && height == height_) {
         clear();
         return;
@@ -100,28 +101,36 @@ void LineMask::addLine(PixelPos a, PixelPos b) {
     if (std::abs(int64_t{b.y} - a.y) <= std::abs(int64_t{b.x} - a.x)) {
         uint64_t* const rows = rows_.data();
         const auto stride = static_cast<unsigned>(height_);
-        forEachWideLineSpan(a, b, width_, height_, [rows, stride](int y, int first, int last) {
-            setBits(rows + y, stride, static_cast<unsigned>(first), static_cast<unsigned>(last));
-        });
+        forEachWideLineSpan(
+            a, b, width_, height_,
+            [rows, stride](int y, int first, int last) {
+                setBits(rows + y, stride, static_cast<unsigned>(first),
+                        static_cast<unsigned>(last));
+            },
+            radius_);
         return;
     }
     // The covered pixels are the same with the axes swapped, as they depend on distances
     // alone.
     uint64_t* const columns = columns_.data();
     const auto stride = static_cast<unsigned>(width_);
-    forEachWideLineSpan(PixelPos{a.y, a.x}, PixelPos{b.y, b.x}, height_, width_,
-                        [columns, stride](int x, int first, int last) {
-                            setBits(columns + x, stride, static_cast<unsigned>(first),
-                                    static_cast<unsigned>(last));
-                        });
-    // A line covers nothing more than 2 pixels beyond its ends' box.
+    forEachWideLineSpan(
+        PixelPos{a.y, a.x}, PixelPos{b.y, b.x}, height_, width_,
+        [columns, stride](int x, int first, int last) {
+            setBits(columns + x, stride, static_cast<unsigned>(first), static_cast<unsigned>(last));
+        },
+        radius_);
+    // A line covers nothing beyond its radius (2 pixels at the default one) from its ends' box.
+    const int64_t margin = radius_.reach + 1;
     const auto clamped = [](int64_t value, int size) {
         return static_cast<int>(std::clamp<int64_t>(value, 0, size - 1));
     };
-    pending_left_ = std::min(pending_left_, clamped(int64_t{std::min(a.x, b.x)} - 2, width_));
-    pending_right_ = std::max(pending_right_, clamped(int64_t{std::max(a.x, b.x)} + 2, width_));
-    pending_top_ = std::min(pending_top_, clamped(int64_t{std::min(a.y, b.y)} - 2, height_));
-    pending_bottom_ = std::max(pending_bottom_, clamped(int64_t{std::max(a.y, b.y)} + 2, height_));
+    pending_left_ = std::min(pending_left_, clamped(int64_t{std::min(a.x, b.x)} - margin, width_));
+    pending_right_ =
+        std::max(pending_right_, clamped(int64_t{std::max(a.x, b.x)} + margin, width_));
+    pending_top_ = std::min(pending_top_, clamped(int64_t{std::min(a.y, b.y)} - margin, height_));
+    pending_bottom_ =
+        std::max(pending_bottom_, clamped(int64_t{std::max(a.y, b.y)} + margin, height_));
 }
 
 void LineMask::mergeColumns() {

@@ -10,13 +10,15 @@
 
 #include "profile/pixel_image.h"
 #include "profile/profile_model.h"
+#include "profile/wide_line.h"
 
 namespace tv {
 
 class LineMask {
   public:
-    // Makes the mask `width` x `height` and empty; allocates only when the size changes.
-    void reset(int width, int height);
+    // Makes the mask `width` x `height` and empty, for lines of half-width `radius`;
+    // allocates only when the size changes.
+    void reset(int width, int height, LineRadius radius = {});
     void clear();
 
     void addLine(PixelPos a, PixelPos b);
@@ -33,6 +35,7 @@ class LineMask {
 
     int width_ = 0;
     int height_ = 0;
+    LineRadius radius_;
     unsigned strips_ = 0;  // 64-column strips of the row mask
     unsigned bands_ = 0;   // 64-row bands of the column mask
     // A word for each row of a strip, the strip's words one after the other down the

@@ -41,10 +41,13 @@ struct PixelImage {
         }
     }
 
-    void wideLine(PixelPos a, PixelPos b, uint32_t color) const {
-        forEachWideLineSpan(a, b, width, height, [&](int y, int first, int last) {
-            fillPixels(row(y) + first, last + 1 - first, color);
-        });
+    void wideLine(PixelPos a, PixelPos b, uint32_t color, LineRadius radius = {}) const {
+        forEachWideLineSpan(
+            a, b, width, height,
+            [&](int y, int first, int last) {
+                fillPixels(row(y) + first, last + 1 - first, color);
+            },
+            radius);
     }
 };
 

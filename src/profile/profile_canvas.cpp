@@ -6,6 +6,7 @@
 
 #include "profile/line_mask.h"
 #include "profile/pixel_image.h"
+#include "profile/pixel_scale.h"
 #include "profile/wide_line.h"
 
 namespace tv {
@@ -23,36 +24,87 @@ constexpr uint32_t kStrokeStartColor = 0xFFFF0000;
 constexpr uint32_t kJoinedColor = 0xFF008080;
 constexpr uint32_t kSelectedColor = 0xFFFF00FF;
 
-// The grid's lines are anchored at the bottom left of the drawing area, the horizontal
-// ones from row H-4 upwards and the vertical ones from column 3 rightwards, one of each
-// even when the surface is too small for it.
-void paintGrid(const PixelImage& image, int step) {
-    const int w = image.width;
-    const int h = image.height;
-    step = step > 0 ? step : 10;
-    int y = h - 4;
+// The picture in logical pixels (those of the model's pixel positions) on an image of
+// device pixels: a rectangle covers the device pixels from the edge of its first logical
+// pixel to that of the one after it, an edge at or beyond the logical size the image's
+// own, and a wide line runs between the device pixels of its ends' centres.
+struct ScaledPicture {
+    PixelImage image;
+    PixelScale scale;
+    int width = 0;  // logical
+    int height = 0;
+
+    int column(int x) const { return x >= width ? image.width : scale.edge(x); }
+    int row(int y) const { return y >= height ? image.height : scale.edge(y); }
+
+    void fillRect(int x, int y, int w, int h, uint32_t color) const {
+        if (scale.unit()) {
+            image.fillRect(x, y, w, h, color);
+            return;
+        }
+        const int x1 = column(x);
+        const int y1 = row(y);
+        image.fillRect(x1, y1, column(x + std::max(w, 0)) - x1, row(y + std::max(h, 0)) - y1,
+                       color);
+    }
+
+    void wideLine(PixelPos a, PixelPos b, uint32_t color) const {
+        image.wideLine(scale.centre(a), scale.centre(b), color, scale.lineRadius());
+    }
+};
+
+// The vertical grid lines row by row: column by column, each pixel would be in a cache
+// line of its own. On a scaled screen a line is several device pixels wide, so the first
+// row is painted line by line and copied to the rows below.
+void paintGridColumns(const ScaledPicture& picture, int step) {
+    const PixelImage& image = picture.image;
+    const int top = std::clamp(picture.row(3), 0, image.height);
+    const int bottom =
+        std::clamp(picture.row(3 + std::max(picture.height - 7, 0)), 0, image.height);
+    if (top >= bottom) {
+        return;
+    }
+    if (picture.scale.unit()) {
+        const int w = image.width;
+        for (int row = top; row < bottom; ++row) {
+            uint32_t* pixels = image.row(row);
+            int x = 3;
+            do {
+                if (x < w) {
+                    pixels[x] = kGridColor;
+                }
+                x += step;
+            } while (x < w - 3);
+        }
+        return;
+    }
+    int x = 3;
     do {
-        image.fillRect(3, y, w - 7, 1, kGridColor);
-        y -= step;
-    } while (y >= 3);
-    // The vertical lines row by row: column by column, each pixel would be in a cache line
-    // of its own.
-    const int top = std::clamp(3, 0, h);
-    const int bottom = std::clamp(3 + std::max(h - 7, 0), 0, h);
-    for (int row = top; row < bottom; ++row) {
-        uint32_t* pixels = image.row(row);
-        int x = 3;
-        do {
-            if (x < w) {
-                pixels[x] = kGridColor;
-            }
-            x += step;
-        } while (x < w - 3);
+        const int first = std::clamp(picture.column(x), 0, image.width);
+        const int end = std::clamp(picture.column(x + 1), 0, image.width);
+        fillPixels(image.row(top) + first, end - first, kGridColor);
+        x += step;
+    } while (x < picture.width - 3);
+    for (int row = top + 1; row < bottom; ++row) {
+        std::copy_n(image.row(top), image.width, image.row(row));
     }
 }
 
-void paintMarker(const PixelImage& image, PixelPos at, uint32_t color) {
-    image.fillRect(at.x - 2, at.y - 2, 5, 5, color);
+// The grid's lines are anchored at the bottom left of the drawing area, the horizontal
+// ones from row H-4 upwards and the vertical ones from column 3 rightwards, one of each
+// even when the surface is too small for it.
+void paintGrid(const ScaledPicture& picture, int step) {
+    step = step > 0 ? step : 10;
+    paintGridColumns(picture, step);
+    int y = picture.height - 4;
+    do {
+        picture.fillRect(3, y, picture.width - 7, 1, kGridColor);
+        y -= step;
+    } while (y >= 3);
+}
+
+void paintMarker(const ScaledPicture& picture, PixelPos at, uint32_t color) {
+    picture.fillRect(at.x - 2, at.y - 2, 5, 5, color);
 }
 
 // Calls line(from, to) for the segments that end at points [from, to) of the model and
@@ -98,10 +150,12 @@ bool holds32BitPixels(const QImage& image) {
 class SegmentLayer {
   public:
     // Makes the mask hold the segments ending at points [1, end) of the model for a
-    // `width` x `height` surface, rasterising only those it does not hold yet.
-    void cover(const ProfileModel& model, int end, int width, int height) {
-        if (width != mask_.width() || height != mask_.height()) {
-            mask_.reset(width, height);
+    // `width` x `height` image of device pixels at `scale`, rasterising only those it does
+    // not hold yet.
+    void cover(const ProfileModel& model, int end, int width, int height, PixelScale scale) {
+        if (width != mask_.width() || height != mask_.height() || scale != scale_) {
+            mask_.reset(width, height, scale.lineRadius());
+            scale_ = scale;
             covered_ = 0;
         } else if (!holdsPrefixOf(model, end)) {
             if (covered_ > 1) {
@@ -112,8 +166,9 @@ class SegmentLayer {
         if (covered_ >= end) {
             return;
         }
-        forEachSegmentLine(model, covered_, end,
-                           [this](PixelPos a, PixelPos b) { mask_.addLine(a, b); });
+        forEachSegmentLine(model, covered_, end, [this](PixelPos a, PixelPos b) {
+            mask_.addLine(scale_.centre(a), scale_.centre(b));
+        });
         for (int i = covered_; i < end; ++i) {
             pixels_[i] = model.point_pixels[i];
             links_[i] = model.link(i);
@@ -138,6 +193,7 @@ class SegmentLayer {
     }
 
     LineMask mask_;
+    PixelScale scale_;
     int covered_ = 0;  // the mask holds points [0, covered_) with these pixels and links
     std::array<PixelPos, kMaxPoints> pixels_{};
     std::array<int8_t, kMaxPoints> links_{};
@@ -157,6 +213,15 @@ bool normalTickOffset(PixelPos from, PixelPos to, int link, PixelPos& offset) {
 
 ProfileCanvas::ProfileCanvas() : segments_(std::make_unique<SegmentLayer>()) {}
 
+QSize ProfileCanvas::pictureSize(QSize logical, double ratio) {
+    const PixelScale scale = PixelScale::fromRatio(ratio);
+    return QSize(scale.size(logical.width()), scale.size(logical.height()));
+}
+
+double ProfileCanvas::pictureRatio(double ratio) {
+    return PixelScale::fromRatio(ratio).ratio();
+}
+
 ProfileCanvas::~ProfileCanvas() = default;
 
 void ProfileCanvas::paint(QImage& buffer, const ProfileModel& model, CanvasOptions options) {
@@ -168,47 +233,50 @@ void ProfileCanvas::paint(QImage& buffer, const ProfileModel& model, CanvasOptio
     if (image.bits == nullptr) {
         return;
     }
-    const int w = image.width;
-    const int h = image.height;
+    const PixelScale scale = PixelScale::fromRatio(buffer.devicePixelRatio());
+    const ScaledPicture picture{image, scale, scale.logical(image.width),
+                                scale.logical(image.height)};
+    const int w = picture.width;
+    const int h = picture.height;
     const int s = model.canvasSize();
     const int count = model.pointCount();
 
-    image.fillRect(0, 0, w, h, kBackground);
+    picture.fillRect(0, 0, w, h, kBackground);
     if (options.show_grid) {
-        paintGrid(image, model.gridStep());
+        paintGrid(picture, model.gridStep());
     }
-    image.fillRect(s - 4, 0, 1, h, kFrameColor);
-    image.fillRect(0, h - s + 3, w, 1, kFrameColor);
+    picture.fillRect(s - 4, 0, 1, h, kFrameColor);
+    picture.fillRect(0, h - s + 3, w, 1, kFrameColor);
     if (options.axis == Axis::Y) {
-        image.wideLine({3, 3}, {3, h - 4}, kAxisColor);
+        picture.wideLine({3, 3}, {3, h - 4}, kAxisColor);
     } else {
-        image.wideLine({3, h - 4}, {w - 4, h - 4}, kAxisColor);
+        picture.wideLine({3, h - 4}, {w - 4, h - 4}, kAxisColor);
     }
 
     // Segments ending before the last point come from the kept layer, when there are
     // enough of them for it to pay.
     int live_from = 1;
     if (count > 2) {
-        segments_->cover(model, count - 1, w, h);
+        segments_->cover(model, count - 1, image.width, image.height, scale);
         segments_->paintOnto(image, kSegmentColor);
         live_from = count - 1;
     }
     forEachSegmentLine(model, live_from, count,
-                       [&](PixelPos a, PixelPos b) { image.wideLine(a, b, kSegmentColor); });
+                       [&](PixelPos a, PixelPos b) { picture.wideLine(a, b, kSegmentColor); });
 
     if (count > 0) {
         const int last = count - 1;
         for (int i = 0; i < last; ++i) {
-            paintMarker(image, model.point_pixels[i], kMarkerColor);
+            paintMarker(picture, model.point_pixels[i], kMarkerColor);
         }
         const uint32_t last_color = model.isDragging()               ? kDraggedColor
                                     : model.link(last) == kLinkStart ? kStrokeStartColor
                                                                      : kJoinedColor;
-        paintMarker(image, model.point_pixels[last], last_color);
+        paintMarker(picture, model.point_pixels[last], last_color);
     }
     if (options.selected >= 0 && options.selected < count) {
         const PixelPos at = model.point_pixels[options.selected];
-        image.fillRect(at.x - 3, at.y - 3, 7, 7, kSelectedColor);
+        picture.fillRect(at.x - 3, at.y - 3, 7, 7, kSelectedColor);
     }
 }
 

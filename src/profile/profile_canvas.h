@@ -17,8 +17,11 @@ struct CanvasOptions {
 
 class SegmentLayer;
 
-// Paints the whole picture into an image (the size of the drawing surface) from the
-// model's pixel positions; the model's canvas_size must be current for that size. The
+// Paints the whole picture into an image from the model's pixel positions; the model's
+// canvas_size must be current for the drawing surface's size. The image holds the surface
+// at its device pixel ratio (QImage::devicePixelRatio, its size the surface's logical size
+// times the ratio, see pictureSize), and everything is drawn at that ratio: 3-pixel lines
+// 3 x ratio device pixels wide, 5 x 5 markers 5 x ratio, the same geometry in logical pixels. The
 // pixels covered by the segments before the last point are kept from one paint to the
 // next and rasterised again only when one of those points, or the image's size, has changed.
 // An image without 32-bit pixels is converted to RGB32 first.
@@ -30,6 +33,11 @@ class ProfileCanvas {
     ProfileCanvas& operator=(const ProfileCanvas&) = delete;
 
     void paint(QImage& buffer, const ProfileModel& model, CanvasOptions options);
+
+    // The image size for a surface of `logical` pixels at device pixel ratio `ratio`, and the
+    // ratio the picture is painted at (the nearest that maps pixels exactly).
+    static QSize pictureSize(QSize logical, double ratio);
+    static double pictureRatio(double ratio);
 
   private:
     std::unique_ptr<SegmentLayer> segments_;

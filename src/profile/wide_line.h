@@ -1,7 +1,8 @@
 // Rasterises the canvas's wide lines (segments, normal ticks, the rotation axis): 3 pixels
-// wide with round ends. A pixel is covered when its centre lies within 1.5 pixels of the
-// line between the centres of the two end pixels, so the pattern is fixed by geometry alone
-// and the same wherever and however often a line is drawn.
+// wide with round ends, or 3 logical pixels on a scaled screen. A pixel is covered when its
+// centre lies within the line's radius (1.5 pixels by default) of the line between the
+// centres of the two end pixels, so the pattern is fixed by geometry alone and the same
+// wherever and however often a line is drawn.
 #pragma once
 
 #include <algorithm>
@@ -12,6 +13,25 @@
 #include "profile/profile_model.h"
 
 namespace tv {
+
+// A radius of num / den pixels (both positive), the half-width of a wide line. What every
+// line needs of it is worked out once, here, rather than with a division for each line.
+struct LineRadius {
+    constexpr LineRadius() = default;
+    constexpr LineRadius(int64_t numerator, int64_t denominator)
+        : num(numerator),
+          den(denominator),
+          reach(numerator / denominator),
+          pixels(static_cast<double>(numerator) / static_cast<double>(denominator)) {}
+
+    // Whether a pixel centre at integer offsets (i, j) lies within the radius.
+    bool holds(int64_t i, int64_t j) const { return den * den * (i * i + j * j) <= num * num; }
+
+    int64_t num = 3;
+    int64_t den = 2;
+    int64_t reach = 1;    // the whole pixels within the radius: floor(num / den)
+    double pixels = 1.5;  // num / den
+};
 
 namespace wide_line_detail {
 
@@ -33,42 +53,54 @@ inline int64_t floorDiv(int64_t numerator, int64_t denominator) {
     return quotient * denominator > numerator ? quotient - 1 : quotient;
 }
 
-// Ends up to this far from the origin keep every product below within 64 bits.
+// Ends up to this far from the origin keep every product below within 64 bits: for the
+// default radius, and for the larger numerators and denominators of a scaled screen (up
+// to 1.5 x 8 as 288 / 24) a nearer limit.
 inline constexpr int64_t kExactLimit = int64_t{1} << 24;
+inline constexpr int64_t kExactLimitScaled = int64_t{1} << 20;
 
-// The largest k with 4 k^2 <= 9 n: an integer c lies within 1.5 sqrt(n) of zero exactly
-// when |c| <= k.
-inline int64_t bandHalfWidth(int64_t n) {
-    auto k = static_cast<int64_t>(1.5 * std::sqrt(static_cast<double>(n)));
-    while (4 * (k + 1) * (k + 1) <= 9 * n) {
+inline int64_t exactLimit(LineRadius radius) {
+    return radius.num <= 3 && radius.den <= 2 ? kExactLimit : kExactLimitScaled;
+}
+
+// The largest k with den^2 k^2 <= num^2 n: an integer c lies within (num / den) sqrt(n) of
+// zero exactly when |c| <= k.
+inline int64_t bandHalfWidth(int64_t n, LineRadius radius) {
+    const int64_t den_sq = radius.den * radius.den;
+    const int64_t bound = radius.num * radius.num * n;
+    auto k = static_cast<int64_t>(radius.pixels * std::sqrt(static_cast<double>(n)));
+    while (den_sq * (k + 1) * (k + 1) <= bound) {
         ++k;
     }
-    while (k > 0 && 4 * k * k > 9 * n) {
+    while (k > 0 && den_sq * k * k > bound) {
         --k;
     }
     return k;
 }
 
 // Calls span(y, x_first, x_last) for rows first..last, inside the image, of the band within
-// 1.5 pixels of the line through `top` and `bottom` (top.y < bottom.y), clipped to columns
+// `radius` of the line through `top` and `bottom` (top.y < bottom.y), clipped to columns
 // [0, width). With u = x - top.x and v = y - top.y, a pixel centre lies in the band when
-// |u*dy - v*dx| <= 1.5 |d|, and as the left side is an integer, when it is <= k. With
+// |u*dy - v*dx| <= radius |d|, and as the left side is an integer, when it is <= k. With
 // v*dx = q*dy + r and k = kq*dy + kr (0 <= r, kr < dy), u then runs from q - kq + (r > kr)
 // to q + kq + (r + kr >= dy): q and r advance by exact steps from row to row, without a
 // division, and a row costs a few additions and comparisons.
 template <typename SpanFn>
 void exactBandRows(PixelPos top, PixelPos bottom, int64_t first, int64_t last, int width,
-                   SpanFn&& span) {
+                   LineRadius radius, SpanFn&& span) {
     const int64_t dx = int64_t{bottom.x} - top.x;
     const int64_t dy = int64_t{bottom.y} - top.y;
-    const int64_t k = bandHalfWidth(dx * dx + dy * dy);
+    const int64_t k = bandHalfWidth(dx * dx + dy * dy, radius);
     const int64_t kq = k / dy;
     const int64_t kr = k % dy;
     const int64_t step_q = floorDiv(dx, dy);
     const int64_t step_r = dx - step_q * dy;
-    // Rows two or more from both ends hold only pixels between the ends' columns widened
-    // by 1.5 (see forEachWideLineSpan), so those columns tell whether any row needs clipping.
-    const bool inside = std::min(top.x, bottom.x) >= 1 && std::max(top.x, bottom.x) < width - 1;
+    // Rows beyond the radius from both ends hold only pixels between the ends' columns
+    // widened by the radius (see forEachWideLineSpan), so those columns tell whether any row
+    // needs clipping.
+    const int64_t reach = radius.reach;
+    const bool inside = std::min(top.x, bottom.x) >= reach &&
+                        std::max<int64_t>(top.x, bottom.x) < int64_t{width} - reach;
     const int64_t along = (first - top.y) * dx;
     const int64_t q = floorDiv(along, dy);
     // Within the exact limit every value that changes from row to row fits 32 bits, and the
@@ -116,11 +148,12 @@ void exactBandRows(PixelPos top, PixelPos bottom, int64_t first, int64_t last, i
 }  // namespace wide_line_detail
 
 // Calls span(y, x_first, x_last) for every row of a `width` x `height` image that the line
-// from `a` to `b` covers, with the first and last covered pixel of that row (inclusive,
-// both inside the image). Rows come from top to bottom, one call each.
+// from `a` to `b` of half-width `radius` covers, with the first and last covered pixel of
+// that row (inclusive, both inside the image). Rows come from top to bottom, one call each.
 template <typename SpanFn>
-void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&& span) {
-    constexpr double kRadius = 1.5;
+void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&& span,
+                         LineRadius radius = {}) {
+    const int64_t reach = radius.reach;
     // Pixel centres never lie closer than about 1e-7 pixels to the edge of a line between
     // pixel centres of a surface of a few thousand pixels, without lying on it, and the
     // arithmetic below errs by far less: so centres on the edge count as covered.
@@ -128,15 +161,15 @@ void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&&
 
     const int64_t top = std::min<int64_t>(a.y, b.y);
     const int64_t bottom = std::max<int64_t>(a.y, b.y);
-    const int64_t row_first = std::max<int64_t>(top - 1, 0);
-    const int64_t row_last = std::min<int64_t>(bottom + 1, int64_t{height} - 1);
+    const int64_t row_first = std::max<int64_t>(top - reach, 0);
+    const int64_t row_last = std::min<int64_t>(bottom + reach, int64_t{height} - 1);
     if (row_first > row_last || width <= 0) {
         return;
     }
 
     // The body of the line: x = a.x + u on row y = a.y + v, with
     //   0 <= u*dx + v*dy <= |d|^2        (between the ends)
-    //   |u*dy - v*dx| <= 1.5 |d|         (near the line),
+    //   |u*dy - v*dx| <= radius |d|      (near the line),
     // each a range of u whose ends move linearly with v: u = v*slope + offset.
     const double dx = static_cast<double>(b.x) - a.x;
     const double dy = static_cast<double>(b.y) - a.y;
@@ -147,10 +180,10 @@ void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&&
     double across_slope = 0.0;
     double across_half = HUGE_VAL;
     // Rows the body reaches; a vertical or horizontal line limits them instead of u.
-    int64_t body_first = top - 1;
-    int64_t body_last = bottom + 1;
+    int64_t body_first = top - reach;
+    int64_t body_last = bottom + reach;
     if (length_sq == 0.0) {
-        body_first = bottom + 2;
+        body_first = bottom + reach + 1;
     } else {
         if (dx != 0.0) {
             along_slope = -dy / dx;
@@ -162,10 +195,10 @@ void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&&
         }
         if (dy != 0.0) {
             across_slope = dx / dy;
-            across_half = kRadius * std::sqrt(length_sq) / std::abs(dy) + kSlack;
+            across_half = radius.pixels * std::sqrt(length_sq) / std::abs(dy) + kSlack;
         } else {
-            body_first = a.y - 1;
-            body_last = a.y + 1;
+            body_first = a.y - reach;
+            body_last = a.y + reach;
         }
     }
     // Beyond these, a row is off the image whatever the line does.
@@ -189,33 +222,39 @@ void forEachWideLineSpan(PixelPos a, PixelPos b, int width, int height, SpanFn&&
             span(static_cast<int>(y), first, last);
         }
     };
-    // Rows within a pixel of an end, where its round cap adds the 3 x 3 pixels around it.
+    // Rows within the radius of an end, where its round cap adds the pixels within the
+    // radius of it (the 3 x 3 pixels around it at the default radius).
     const auto add_ends = [&](int64_t y, int& first, int& last) {
         for (const PixelPos end : {a, b}) {
-            if (y >= int64_t{end.y} - 1 && y <= int64_t{end.y} + 1) {
-                first = static_cast<int>(std::clamp<int64_t>(int64_t{end.x} - 1, -1, first));
-                last = static_cast<int>(std::clamp<int64_t>(int64_t{end.x} + 1, last, width));
+            const int64_t j = y - end.y;
+            if (j >= -reach && j <= reach) {
+                int64_t half = reach;
+                while (half > 0 && !radius.holds(half, j)) {
+                    --half;
+                }
+                first = static_cast<int>(std::clamp<int64_t>(int64_t{end.x} - half, -1, first));
+                last = static_cast<int>(std::clamp<int64_t>(int64_t{end.x} + half, last, width));
             }
         }
     };
 
-    // Rows two or more from both ends make up nearly all of a long line. There the ends of
-    // the band near the line lie between the ends of the line (|v| >= 1.5 |dx| / |d| from
-    // either end), so that band alone bounds the row.
-    const int64_t middle_first = std::max(top + 2, row_first);
-    const int64_t middle_last = std::min(bottom - 2, row_last);
+    // Rows beyond the radius from both ends make up nearly all of a long line. There the
+    // ends of the band near the line lie between the ends of the line (|v| >= radius |dx| /
+    // |d| from either end), so that band alone bounds the row.
+    const int64_t middle_first = std::max(top + reach + 1, row_first);
+    const int64_t middle_last = std::min(bottom - reach - 1, row_last);
     // Near the surface they are found in exact integers; far-off ends keep the
     // floating-point band.
-    const auto near = [](PixelPos p) {
-        return std::abs(int64_t{p.x}) <= wide_line_detail::kExactLimit &&
-               std::abs(int64_t{p.y}) <= wide_line_detail::kExactLimit;
+    const int64_t exact_limit = wide_line_detail::exactLimit(radius);
+    const auto near = [exact_limit](PixelPos p) {
+        return std::abs(int64_t{p.x}) <= exact_limit && std::abs(int64_t{p.y}) <= exact_limit;
     };
     const bool exact = near(a) && near(b);
     for (int64_t y = row_first; y <= row_last; ++y) {
         if (y == middle_first && middle_first <= middle_last) {
             if (exact) {
                 wide_line_detail::exactBandRows(a.y < b.y ? a : b, a.y < b.y ? b : a, middle_first,
-                                                middle_last, width, span);
+                                                middle_last, width, radius, span);
                 y = middle_last + 1;
             } else {
                 for (; y <= middle_last; ++y) {

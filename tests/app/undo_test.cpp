@@ -133,5 +133,42 @@ TEST_F(UndoTest, UndoingToTheSavedStateShowsItUnmodifiedAndNewOrOpenEmptyTheHist
     EXPECT_FALSE(form.IsModified());
 }
 
+// Ctrl+Z and Ctrl+Y undo and redo the document wherever the focus is. A count typed into
+// `szog` is taken as a step of its own, which the key then undoes, instead of the box undoing
+// the typing and swallowing the key; a click on the drawing surface takes the focus.
+TEST_F(UndoTest, UndoKeysReachTheDocumentFromAFocusedTextField) {
+    auto* box = child<QSpinBox>("szog");
+    auto* surface = child<QWidget>("gc2d");
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    click(QPoint(40, 200));
+    EXPECT_EQ(QApplication::focusWidget(), surface);
+
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "12");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->value(), kDefaultSegments);
+    EXPECT_EQ(form.profileModel().pointCount(), 1);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.profileModel().pointCount(), 0);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(form.profileModel().pointCount(), 1);
+    EXPECT_EQ(box->value(), 12);
+
+    // Typed, then a click on the surface: the box takes its count as it loses the focus,
+    // and the key undoes the new point.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "20");
+    click(QPoint(80, 160));
+    EXPECT_EQ(QApplication::focusWidget(), surface);
+    QTest::keyClick(surface, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(form.profileModel().pointCount(), 1);
+    EXPECT_EQ(box->value(), 20);
+    EXPECT_EQ(QApplication::focusWidget(), surface);
+}
+
 }  // namespace
 }  // namespace tv

@@ -156,5 +156,61 @@ TEST(ProfileCanvas, TinyAndEmptySurfacesPaintWithinTheirPixels) {
     }
 }
 
+// On a screen that scales by 2 the picture has twice the pixels each way and the same
+// geometry in logical pixels; at 1.5 rectangles round their edges down and the partly
+// covered last column and row are painted too.
+TEST(ProfileCanvas, ScaledPictureKeepsTheLogicalGeometry) {
+    Canvas c(SurfaceSize{200, 150});
+    c.add({40, 60}, 0);
+    c.add({120, 60}, 1);  // its tick stands up from (80, 60) to (80, 50)
+    c.add({120, 100}, 1);
+    c.image = QImage(ProfileCanvas::pictureSize(QSize(200, 150), 2.0), QImage::Format_RGB32);
+    c.image.setDevicePixelRatio(ProfileCanvas::pictureRatio(2.0));
+    ASSERT_EQ(c.image.size(), QSize(400, 300));
+    c.paint(true);
+    // The frame at column S-4 = 146 and row 3, the grid line at column 13: 2 pixels each.
+    EXPECT_EQ(c.at(292, 101), kBlack);
+    EXPECT_EQ(c.at(293, 101), kBlack);
+    EXPECT_EQ(c.at(294, 101), kSilver);
+    EXPECT_EQ(c.at(340, 7), kBlack);
+    EXPECT_EQ(c.at(340, 8), kSilver);
+    EXPECT_EQ(c.at(26, 101), kGrey);
+    EXPECT_EQ(c.at(27, 101), kGrey);
+    EXPECT_EQ(c.at(28, 101), kSilver);
+    // Lines run through the device pixel of their ends' centres, 3 logical pixels on each
+    // side: the Y axis at column 7, the horizontal segment at row 121, the tick at column 161.
+    EXPECT_EQ(c.at(4, 101), kMaroon);
+    EXPECT_EQ(c.at(10, 101), kMaroon);
+    EXPECT_EQ(c.at(11, 101), kSilver);
+    EXPECT_EQ(c.at(120, 118), kNavy);
+    EXPECT_EQ(c.at(120, 124), kNavy);
+    EXPECT_EQ(c.at(120, 117), kSilver);
+    EXPECT_EQ(c.at(120, 125), kSilver);
+    EXPECT_EQ(c.at(161, 98), kNavy);
+    EXPECT_EQ(c.at(161, 97), kSilver);
+    // The 5 x 5 markers are 10 x 10.
+    EXPECT_EQ(c.at(76, 116), kBlack);
+    EXPECT_EQ(c.at(85, 125), kBlack);
+    EXPECT_EQ(c.at(75, 120), kSilver);
+    EXPECT_EQ(c.at(76, 115), kSilver);
+    EXPECT_EQ(c.at(236, 196), kTeal);
+    EXPECT_EQ(c.at(245, 205), kTeal);
+    EXPECT_EQ(c.at(235, 200), kSilver);
+    EXPECT_EQ(c.at(240, 206), kSilver);
+
+    c.image = QImage(ProfileCanvas::pictureSize(QSize(201, 151), 1.5), QImage::Format_RGB32);
+    c.image.setDevicePixelRatio(ProfileCanvas::pictureRatio(1.5));
+    ASSERT_EQ(c.image.size(), QSize(302, 227));
+    c.image.fill(0u);
+    c.paint();
+    EXPECT_EQ(c.at(301, 100), kSilver);
+    EXPECT_EQ(c.at(100, 226), kSilver);
+    // The first marker covers columns floor(38 x 1.5) to floor(43 x 1.5) - 1.
+    EXPECT_EQ(c.at(57, 87), kBlack);
+    EXPECT_EQ(c.at(63, 87), kBlack);
+    EXPECT_EQ(c.at(56, 87), kSilver);
+    EXPECT_EQ(c.at(64, 84), kSilver);
+}
+
 }  // namespace
 }  // namespace tv

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "profile/line_mask.h"
+#include "profile/pixel_image.h"
+
 #include <cstdlib>
 #include <random>
 #include <vector>
@@ -9,11 +12,13 @@
 namespace tv {
 namespace {
 
-// Whether the centre of pixel (x, y) lies within 1.5 pixels of the line from a to b, in
-// exact integer arithmetic: squared distances are integers, so <= 2.25 means <= 2.
-bool coveredExactly(int64_t x, int64_t y, PixelPos a, PixelPos b) {
+// Whether the centre of pixel (x, y) lies within `radius` (1.5 pixels by default) of the
+// line from a to b, in exact integer arithmetic.
+bool coveredExactly(int64_t x, int64_t y, PixelPos a, PixelPos b, LineRadius radius = {}) {
+    const int64_t num_sq = radius.num * radius.num;
+    const int64_t den_sq = radius.den * radius.den;
     const auto within = [&](PixelPos end) {
-        return (x - end.x) * (x - end.x) + (y - end.y) * (y - end.y) <= 2;
+        return den_sq * ((x - end.x) * (x - end.x) + (y - end.y) * (y - end.y)) <= num_sq;
     };
     if (within(a) || within(b)) {
         return true;
@@ -29,33 +34,38 @@ bool coveredExactly(int64_t x, int64_t y, PixelPos a, PixelPos b) {
         return false;
     }
     return length_sq > 0 && along >= 0 && along <= length_sq &&
-           4 * static_cast<uint64_t>(across * across) <= 9 * static_cast<uint64_t>(length_sq);
+           static_cast<uint64_t>(den_sq) * static_cast<uint64_t>(across * across) <=
+               static_cast<uint64_t>(num_sq) * static_cast<uint64_t>(length_sq);
 }
 
 // The rasterised line as a grid of 0 and 1, failing on spans that leave the image, come
 // twice for a row, or come out of order.
-std::vector<char> rasterised(PixelPos a, PixelPos b, int width, int height) {
+std::vector<char> rasterised(PixelPos a, PixelPos b, int width, int height,
+                             LineRadius radius = {}) {
     std::vector<char> grid(static_cast<size_t>(width * height), 0);
     int previous_row = -1;
-    forEachWideLineSpan(a, b, width, height, [&](int y, int first, int last) {
-        EXPECT_GT(y, previous_row);
-        EXPECT_LT(y, height);
-        EXPECT_GE(first, 0);
-        EXPECT_LE(first, last);
-        EXPECT_LT(last, width);
-        previous_row = y;
-        for (int x = first; x <= last; ++x) {
-            grid[static_cast<size_t>(y * width + x)] = 1;
-        }
-    });
+    forEachWideLineSpan(
+        a, b, width, height,
+        [&](int y, int first, int last) {
+            EXPECT_GT(y, previous_row);
+            EXPECT_LT(y, height);
+            EXPECT_GE(first, 0);
+            EXPECT_LE(first, last);
+            EXPECT_LT(last, width);
+            previous_row = y;
+            for (int x = first; x <= last; ++x) {
+                grid[static_cast<size_t>(y * width + x)] = 1;
+            }
+        },
+        radius);
     return grid;
 }
 
-void expectExactCoverage(PixelPos a, PixelPos b, int width, int height) {
-    const std::vector<char> grid = rasterised(a, b, width, height);
+void expectExactCoverage(PixelPos a, PixelPos b, int width, int height, LineRadius radius = {}) {
+    const std::vector<char> grid = rasterised(a, b, width, height, radius);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const bool expected = coveredExactly(x, y, a, b);
+            const bool expected = coveredExactly(x, y, a, b, radius);
             if (grid[static_cast<size_t>(y * width + x)] != expected) {
                 ADD_FAILURE() << "(" << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y
                               << "): pixel (" << x << ", " << y << ") "
@@ -98,6 +108,40 @@ TEST(WideLine, CoversExactlyThePixelsWithinOneAndAHalfOfTheLine) {
         } else {
             expectExactCoverage({a.y, a.x}, {b.y, b.x}, 32, 40);
         }
+    }
+}
+
+// The lines of a screen that scales the canvas by 2 and by 1.5 (radii 3 and 9/4 device
+// pixels): exact coverage at every slope and length, and the kept mask, which rasterises
+// steep lines column by column and turns them over, gives the same union as direct spans.
+TEST(WideLine, ScaledRadiiCoverExactlyAndTheMaskAgrees) {
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> coordinate(-8, 88);
+    std::uniform_int_distribution<int> near(-4, 4);
+    std::uniform_int_distribution<int> across(-30, 330);
+    for (const LineRadius radius : {LineRadius{3, 1}, LineRadius{9, 4}}) {
+        for (int i = 0; i < 1000; ++i) {
+            const PixelPos a{coordinate(random), coordinate(random)};
+            const PixelPos b = i % 2 == 0 ? PixelPos{coordinate(random), coordinate(random)}
+                                          : PixelPos{a.x + near(random), a.y + near(random)};
+            expectExactCoverage(a, b, 80, 70, radius);
+        }
+        constexpr int kWidth = 300;
+        constexpr int kHeight = 260;
+        std::vector<uint32_t> direct(kWidth * kHeight, 0);
+        std::vector<uint32_t> masked(kWidth * kHeight, 0);
+        const PixelImage direct_image{direct.data(), kWidth, kWidth, kHeight};
+        LineMask mask;
+        mask.reset(kWidth, kHeight, radius);
+        for (int i = 0; i < 100; ++i) {
+            const PixelPos a{across(random), across(random)};
+            const PixelPos b{across(random), across(random)};
+            expectExactCoverage(a, b, kWidth, kHeight, radius);
+            direct_image.wideLine(a, b, 1, radius);
+            mask.addLine(a, b);
+        }
+        mask.paintOnto(PixelImage{masked.data(), kWidth, kWidth, kHeight}, 1);
+        EXPECT_EQ(masked, direct);
     }
 }
 
