@@ -19,7 +19,7 @@ namespace tv {
 namespace {
 
 constexpr int kMeasureDelayMs = 150;
-constexpr int kMeasurePanelWidth = 300;
+constexpr int kMeasurePanelWidth = 220;
 
 bool sameSolid(const SolidExportSettings& a, const SolidExportSettings& b) {
     return a.axis == b.axis && a.segments == b.segments && a.scale == b.scale && a.wall == b.wall;

@@ -101,10 +101,10 @@ void assignDefaultTexts(TextTable& texts) {
         "Line %d of the pasted text is not a point (x,y or x,y,link): %s. Nothing was pasted.";
     texts[kTextTooManyProfilePoints] = "A profile holds at most %d points.";
     texts[kTextNoPointsToPaste] = "The clipboard holds no points (x,y per line).";
-    texts[kTextMeasureReadout] = "H %s x W %s mm, %s cm³, facets off by %s mm";
+    texts[kTextMeasureReadout] = "%s x %s mm, %s cm³, ±%s mm";
     texts[kTextMeasureHint] =
         "The solid as exported: height x width, volume, and how far its facets stray from the "
-        "round shape";
+        "round shape (±)";
     texts[kTextMeasureNoSolid] = "No solid to export";
     texts[kTextMeasureLabel] = "Solid:";
     texts[kTextCutAwayView] = "Cut-away view";

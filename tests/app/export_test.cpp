@@ -157,21 +157,21 @@ TEST_F(ExportTest, ReadOutOfTheSolidFollowsTheStepsAndTheScaleInTheStatusBarAndT
     // The ring at 50 mm a unit: 50 mm high, 100 mm across the 12-gon's corners, its volume
     // 6 sin(30 degrees) / 3 * 2.25 * 50^3 mm3, the facets 50 (1 - cos 15 degrees) inside.
     auto* panel = child<QLabel>("status_measure");
-    const QString at_12 = QStringLiteral("H 50.0 x W 100.0 mm, 281.25 cm³, facets off by 1.704 mm");
+    const QString at_12 = QStringLiteral("50.0 x 100.0 mm, 281.25 cm³, ±1.704 mm");
     QTRY_COMPARE(panel->text(), at_12);
     EXPECT_EQ(panel->toolTip(), form.uiText(kTextMeasureHint));
 
     // 7 steps: 50 (1 - cos(6 pi / 7)) across, 3.5 sin(2 pi / 7) / 3 * 2.25 * 50^3 mm3.
     form.session().setTypedSegments(7);
     QTRY_COMPARE(panel->text(),
-                 QStringLiteral("H 50.0 x W 95.0 mm, 256.54 cm³, facets off by 4.952 mm"));
+                 QStringLiteral("50.0 x 95.0 mm, 256.54 cm³, ±4.952 mm"));
     form.session().setTypedSegments(kSteps);
 
     // The dialog reads out its own scale: at 2 mm a unit every length is 25 times smaller.
     exportFromMenu(folder.file("ring.stl"), 0, 2.0);
     EXPECT_EQ(dialogs->export_readouts,
               (std::vector<QString>{
-                  at_12, QStringLiteral("H 2.0 x W 4.0 mm, 0.02 cm³, facets off by 0.068 mm")}));
+                  at_12, QStringLiteral("2.0 x 4.0 mm, 0.02 cm³, ±0.068 mm")}));
     QTRY_COMPARE(panel->text(), dialogs->export_readouts.back());
 
     form.g_torolClick();
