@@ -163,15 +163,13 @@ TEST_F(ExportTest, ReadOutOfTheSolidFollowsTheStepsAndTheScaleInTheStatusBarAndT
 
     // 7 steps: 50 (1 - cos(6 pi / 7)) across, 3.5 sin(2 pi / 7) / 3 * 2.25 * 50^3 mm3.
     form.session().setTypedSegments(7);
-    QTRY_COMPARE(panel->text(),
-                 QStringLiteral("50.0 x 95.0 mm, 256.54 cm³, ±4.952 mm"));
+    QTRY_COMPARE(panel->text(), QStringLiteral("50.0 x 95.0 mm, 256.54 cm³, ±4.952 mm"));
     form.session().setTypedSegments(kSteps);
 
     // The dialog reads out its own scale: at 2 mm a unit every length is 25 times smaller.
     exportFromMenu(folder.file("ring.stl"), 0, 2.0);
     EXPECT_EQ(dialogs->export_readouts,
-              (std::vector<QString>{
-                  at_12, QStringLiteral("2.0 x 4.0 mm, 0.02 cm³, ±0.068 mm")}));
+              (std::vector<QString>{at_12, QStringLiteral("2.0 x 4.0 mm, 0.02 cm³, ±0.068 mm")}));
     QTRY_COMPARE(panel->text(), dialogs->export_readouts.back());
 
     form.g_torolClick();
